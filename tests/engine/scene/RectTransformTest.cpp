@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+
+namespace engine {
+namespace {
+
+TEST(RectTransform, StretchedChildFollowsTheParentRect) {
+    Scene scene;
+    GameObject* parent = scene.CreateObject("p", nullptr, true);
+    RectTransform& pr = *parent->rectTransform();
+    pr.SetSizeDelta({400, 200});
+    GameObject* child = scene.CreateObject("c", parent, true);
+    RectTransform& cr = *child->rectTransform();
+    cr.SetAnchorMin({0, 0});
+    cr.SetAnchorMax({1, 1});
+    cr.SetSizeDelta({-20, -20});
+    EXPECT_EQ(cr.rect(), Rect(-190, -90, 380, 180));
+    // Anchored at the parent's top-right corner, pivot at its own top-right.
+    cr.SetAnchorMin({1, 1});
+    cr.SetAnchorMax({1, 1});
+    cr.SetPivot({1, 1});
+    cr.SetSizeDelta({50, 30});
+    cr.SetAnchoredPosition({-10, -10});
+    auto corners = cr.GetWorldCorners();
+    EXPECT_FLOAT_EQ(corners[2].x, 190);  // top-right
+    EXPECT_FLOAT_EQ(corners[2].y, 90);
+    EXPECT_FLOAT_EQ(corners[0].x, 140);  // bottom-left
+    EXPECT_FLOAT_EQ(corners[0].y, 60);
+}
+
+TEST(RectTransform, ContainsScreenPointsThroughAnOrthographicCamera) {
+    Screen::Set(1080, 1920);
+    Scene scene;
+    GameObject* camObj = scene.CreateObject("cam");
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographicSize = 960;
+    camObj->transform().SetPosition({0, 0, -100});
+    GameObject* box = scene.CreateObject("box", nullptr, true);
+    box->rectTransform()->SetSizeDelta({200, 100});
+    box->transform().SetLocalEulerAngles({0, 0, 90});  // now 100 wide, 200 tall on screen
+    glm::vec2 center{540, 960};
+    EXPECT_TRUE(box->rectTransform()->ContainsScreenPoint(center, cam));
+    EXPECT_TRUE(box->rectTransform()->ContainsScreenPoint(center + glm::vec2(0, 95), cam));
+    EXPECT_FALSE(box->rectTransform()->ContainsScreenPoint(center + glm::vec2(95, 0), cam));
+    glm::vec3 s = cam->WorldToScreenPoint({100, 0, 0});
+    EXPECT_FLOAT_EQ(s.x, 640);
+    EXPECT_FLOAT_EQ(s.z, 100);
+    glm::vec3 w = cam->ScreenToWorldPoint(s);
+    EXPECT_NEAR(w.x, 100, 1e-3);
+}
+
+}  // namespace
+}  // namespace engine
