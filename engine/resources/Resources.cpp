@@ -20,7 +20,18 @@ bool IsSafeRelative(std::string_view path) {
     return true;
 }
 
+std::vector<std::function<void()>>& UnloadHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
 }  // namespace
+
+void Resources::UnloadUnused() {
+    for (auto& hook : UnloadHooks()) hook();
+}
+
+void Resources::AddUnloadHook(std::function<void()> trim) { UnloadHooks().push_back(std::move(trim)); }
 
 void Resources::SetRoot(std::filesystem::path root) { Root() = std::move(root); }
 

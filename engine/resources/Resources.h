@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -39,8 +40,9 @@ public:
     static std::shared_ptr<const Font> LoadFont(std::string_view path);  // a TTF; null path: the default font
     static std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view path);
 
-    // Drops cached assets nobody else holds.
+    // Drops cached assets nobody else holds. Each asset cache adds its own trim step.
     static void UnloadUnused();
+    static void AddUnloadHook(std::function<void()> trim);
 };
 
 }  // namespace engine
