@@ -1,0 +1,95 @@
+#include "engine/runtime/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include <fmt/format.h>
+
+namespace engine {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: quellbrook [options]\n"
+           "  --headless          run without a window (null renderer, silent sound)\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of game time\n"
+           "  --fixed-dt S        advance every frame by exactly S seconds\n"
+           "  --data-dir DIR      saves, logs and analytics (default: the per-user data folder)\n"
+           "  --screenshot FILE   write the last frame to FILE as PNG\n"
+           "  --input FILE        play scripted pointer actions from FILE\n"
+           "  --server URL        game server address (none: offline)\n"
+           "  --demo              open the engine demo scene\n"
+           "  --autoplay N        let the test bot play N rounds\n"
+           "  --seed S            seed of the game's random draws\n"
+           "  --help              show this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    LaunchOptions o;
+    using Setter = std::function<bool(const std::string&)>;
+    const std::map<std::string, Setter> valued = {
+        {"--frames", [&](const std::string& v) { return ParseNumber(v, o.frames) && o.frames > 0; }},
+        {"--seconds", [&](const std::string& v) { return ParseSeconds(v, o.seconds) && o.seconds > 0; }},
+        {"--fixed-dt", [&](const std::string& v) { return ParseSeconds(v, o.fixedDt) && o.fixedDt > 0 && o.fixedDt <= 1; }},
+        {"--data-dir", [&](const std::string& v) { return !(o.dataDir = v).empty(); }},
+        {"--screenshot", [&](const std::string& v) { return !(o.screenshot = v).empty(); }},
+        {"--input", [&](const std::string& v) { return !(o.inputScript = v).empty(); }},
+        {"--server", [&](const std::string& v) { return !(o.server = v).empty(); }},
+        {"--autoplay", [&](const std::string& v) { return ParseNumber(v, o.autoplay) && o.autoplay > 0; }},
+        {"--seed", [&](const std::string& v) {
+             std::uint64_t s = 0;
+             if (!ParseNumber(v, s)) return false;
+             o.seed = s;
+             return true;
+         }},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInlineValue = true;
+        }
+        if (arg == "--headless" || arg == "--demo" || arg == "--help" || arg == "-h") {
+            if (hasInlineValue) return {std::nullopt, fmt::format("{} takes no value", arg)};
+            if (arg == "--headless") o.headless = true;
+            else if (arg == "--demo") o.demo = true;
+            else o.help = true;
+            continue;
+        }
+        auto it = valued.find(arg);
+        if (it == valued.end()) return {std::nullopt, fmt::format("unknown option '{}' (try --help)", args[i])};
+        if (!hasInlineValue) {
+            if (i + 1 >= args.size()) return {std::nullopt, fmt::format("{} needs a value", arg)};
+            value = args[++i];
+        }
+        if (!it->second(value)) return {std::nullopt, fmt::format("bad value '{}' for {}", value, arg)};
+    }
+    return {o, {}};
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The executable's options.
+struct LaunchOptions {
+    bool headless = false;
+    bool demo = false;
+    bool help = false;
+    std::int64_t frames = 0;   // 0: until the window closes
+    double seconds = 0.0;      // 0: no limit
+    double fixedDt = 0.0;      // 0: real time
+    std::string dataDir;       // empty: the platform's per-user folder
+    std::string screenshot;    // PNG of the last frame
+    std::string inputScript;   // scripted pointer actions
+    std::string server;        // game server; empty: offline
+    std::int64_t autoplay = 0; // rounds the bot plays
+    std::optional<std::uint64_t> seed;
+};
+
+struct ParseResult {
+    std::optional<LaunchOptions> options;
+    std::string error;  // one line, set when options is empty
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "engine/runtime/CommandLine.h"
+
+namespace engine {
+namespace {
+
+TEST(CommandLine, ParsesEveryOption) {
+    auto r = ParseCommandLine({"--headless", "--frames", "60", "--data-dir=/tmp/d", "--screenshot", "s.png",
+                               "--fixed-dt", "0.016", "--seed", "42", "--autoplay", "3", "--server", "http://x"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->headless);
+    EXPECT_EQ(r.options->frames, 60);
+    EXPECT_EQ(r.options->dataDir, "/tmp/d");
+    EXPECT_EQ(r.options->screenshot, "s.png");
+    EXPECT_DOUBLE_EQ(r.options->fixedDt, 0.016);
+    EXPECT_EQ(r.options->seed, 42u);
+    EXPECT_EQ(r.options->autoplay, 3);
+    EXPECT_EQ(r.options->server, "http://x");
+}
+
+TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"}, {"--frames", "abc"}, {"--frames", "-3"}, {"--frames", "10x"}, {"--seconds", "nan"},
+        {"--fixed-dt", "0"}, {"--bogus"}, {"--headless=1"}, {"--seed", "-1"}, {"--data-dir", ""},
+    };
+    for (const auto& args : bad) {
+        auto r = ParseCommandLine(args);
+        EXPECT_FALSE(r.options) << args[0];
+        EXPECT_FALSE(r.error.empty());
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace engine
