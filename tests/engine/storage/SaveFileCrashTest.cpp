@@ -1,0 +1,83 @@
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/storage/SaveFiles.h"
+#include "tests/engine/storage/StorageTestSupport.h"
+
+namespace engine {
+namespace {
+
+using testing::FilesStartingWith;
+using testing::TempFolder;
+
+// A writer killed at any moment must leave a file that reads back whole, with the old or the new value.
+class KilledWriter : public ::testing::TestWithParam<SaveEncryption> {};
+
+INSTANTIATE_TEST_SUITE_P(Both, KilledWriter, ::testing::Values(SaveEncryption::None, SaveEncryption::Aes),
+                         [](const auto& info) {
+                             return info.param == SaveEncryption::Aes ? "Aes" : "Plain";
+                         });
+
+TEST_P(KilledWriter, LeavesTheOldOrTheNewValueNeverABrokenFile) {
+    TempFolder folder;
+    const SaveSettings s{"file_round.es3", GetParam(), "TrovaLune"};
+    SaveFileOptions options;
+    options.syncWrites = false;  // a killed process loses nothing the kernel already has
+    const std::string payload(20000, 'r');
+    {
+        SaveFiles files(folder.path(), options);
+        ASSERT_TRUE(files.Set(s, "round", payload));
+        ASSERT_TRUE(files.Set(s, "counter", 0));
+    }
+
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<int> delayMicros(0, 5000);
+    int last = 0;
+    for (int run = 0; run < 25; ++run) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            // Every other run syncs, so both paths of the writer get killed mid-way.
+            SaveFileOptions childOptions = options;
+            childOptions.syncWrites = run % 2 == 1;
+            SaveFiles files(folder.path(), childOptions);
+            int counter = files.Get(s, "counter", -1).value_or(-1);
+            // Loaded (and the key derived): from here on the writer only writes.
+            const char byte = 1;
+            if (::write(ready[1], &byte, 1) != 1) ::_exit(2);
+            for (int i = 0; i < 1'000'000; ++i) {
+                if (!files.Set(s, "counter", ++counter)) ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
+
+        SaveFiles files(folder.path(), options);
+        StorageResult<int> counter = files.Get(s, "counter", -1);
+        ASSERT_TRUE(counter) << "run " << run << ": " << counter.error().Describe();
+        EXPECT_GE(counter.value(), last) << "run " << run << " went back to an older value";
+        EXPECT_EQ(files.Get(s, "round", "").value(), payload);
+        last = counter.value();
+    }
+    EXPECT_GT(last, 0) << "the writer never got to write";
+    EXPECT_TRUE(FilesStartingWith(folder.path(), "file_round.es3.corrupt").empty());
+}
+
+}  // namespace
+}  // namespace engine
