@@ -98,7 +98,7 @@ int MixerAudioBackend::FreeChannel() {
         return ch;
     }
     if (count >= kMaxChannels) return -1;
-    const int grown = Mix_AllocateChannels(std::min(count * 2, kMaxChannels));
+    const int grown = Mix_AllocateChannels(std::clamp(count * 2, kFirstChannels, kMaxChannels));
     channelOwner_.resize(static_cast<std::size_t>(grown), 0);
     return grown > count ? count : -1;
 }
