@@ -101,8 +101,9 @@ StorageStatus SaveFile::LoadFromDisk() {
     }
 
     StorageResult<std::vector<std::uint8_t>> backup = ReadWholeFile(backupPath, options_.maxFileSize);
-    if (!backup && backup.error().kind != StorageErrorKind::NotFound)
+    if (!backup && backup.error().kind != StorageErrorKind::NotFound) {
         return mainError ? *mainError : backup.error();
+    }
     std::optional<StorageResult<DecodedSave>> backupDecoded;
     if (backup) backupDecoded = Decode(backup.value());
 
