@@ -129,8 +129,9 @@ StorageResult<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& file, std
         if (got == 0) break;
         filled += std::size_t(got);
     }
-    if (filled > maxSize)
+    if (filled > maxSize) {
         return StorageError{StorageErrorKind::Io, file.string() + " is too large for a save file"};
+    }
     bytes.resize(filled);
     return bytes;
 }
@@ -140,9 +141,10 @@ StorageStatus WriteFileAtomically(const fs::path& file, std::span<const std::uin
     if (!folder.empty()) {
         std::error_code error;
         fs::create_directories(folder, error);
-        if (error)
+        if (error) {
             return StorageError{StorageErrorKind::Io,
-                                "cannot create " + folder.string() + ": " + error.message()};
+                                fmt::format("cannot create {}: {}", folder.string(), error.message())};
+        }
     }
     const fs::path temp = TempPathOf(file);
     if (StorageStatus written = WriteNewFile(temp, bytes, sync); !written) {

@@ -224,8 +224,9 @@ StorageStatus SaveFile::DeleteKey(std::string_view key) {
     json previous = std::move(*it);
     document_.erase(it);
     StorageStatus written = Write();
-    if (!written && written.error().kind == StorageErrorKind::InvalidArgument)
+    if (!written && written.error().kind == StorageErrorKind::InvalidArgument) {
         document_[std::string(key)] = std::move(previous);
+    }
     return written;
 }
 
