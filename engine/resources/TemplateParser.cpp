@@ -439,8 +439,13 @@ private:
             }
             const Object* prototype = TargetPrototype(*target);
             if (field.property->acceptsObject && !field.property->acceptsObject(prototype)) {
-                Problem(path, where,
-                        fmt::format("reference \"{}\" is not the kind of object this field holds", r.path));
+                Problem(
+                    path, where,
+                    target->component < 0
+                        ? fmt::format("reference \"{}\" names a node, and this field holds a component "
+                                      "(write \"{}:Type\")",
+                                      r.path, r.path)
+                        : fmt::format("reference \"{}\" is not the kind of object this field holds", r.path));
                 continue;
             }
             field.target = target;

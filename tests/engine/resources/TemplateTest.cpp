@@ -220,7 +220,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "R/A", "TplButton.graphic", "not a component index"},
         BadTemplate{"WrongTargetType",
                     C("\"components\": [ { \"type\": \"TplButton\", \"graphic\": \"A\" } ]"), "R/A",
-                    "TplButton.graphic", "not the kind of object"},
+                    "TplButton.graphic", "names a node"},
+        BadTemplate{"ComponentForNodeField",
+                    C("\"components\": [ { \"type\": \"TplImage\" }, { \"type\": \"TplButton\", \"target\": "
+                      "\"A:TplImage\" } ]"),
+                    "R/A", "TplButton.target", "not the kind of object"},
         BadTemplate{"UnknownNodeKey", C("\"childs\": []"), "R/A", "childs", "unknown node key"},
         BadTemplate{"UnknownRectKey", C("\"rect\": { \"position\": [0, 0] }"), "R/A", "rect.position",
                     "unknown rect key"},
