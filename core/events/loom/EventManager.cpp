@@ -1,0 +1,10 @@
+#include "core/events/loom/EventManager.h"
+
+namespace quell::LoomFramework {
+
+EventCollector& EventManager::Collector() {
+    static EventCollector mEventCollector;
+    return mEventCollector;
+}
+
+}  // namespace quell::LoomFramework
