@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/actions/IDelegateAction.h"
+#include "core/actions/IDelegateFunc.h"
+
+namespace quell {
+
+// Wraps callbacks into small holders that a scheduler can keep, call any number of times and
+// drop early (Release) without comparing callbacks. Every call makes a new holder, owned by the
+// caller. A released or empty action holder does nothing when invoked.
+class ActionManager {
+public:
+    template <class... T>
+    class DelegateAction;
+
+    template <class T>
+    class DelegateFunc;
+
+    static std::unique_ptr<IDelegateAction<>> GetAction(std::function<void()> action);
+
+    template <class T>
+    static std::unique_ptr<IDelegateAction<T>> GetAction(std::function<void(const T&)> action) {
+        return std::make_unique<DelegateAction<T>>(std::move(action));
+    }
+
+    template <class T>
+    static std::unique_ptr<IDelegateFunc<T>> GetFunc(std::function<T()> func) {
+        return std::make_unique<DelegateFunc<T>>(std::move(func));
+    }
+};
+
+template <>
+class ActionManager::DelegateAction<> : public IDelegateAction<> {
+public:
+    explicit DelegateAction(std::function<void()> action) : action(std::move(action)) {}
+    void Invoke() override {
+        if (action) action();
+    }
+    void Release() override { action = nullptr; }
+
+private:
+    std::function<void()> action;
+};
+
+template <class T>
+class ActionManager::DelegateAction<T> : public IDelegateAction<T> {
+public:
+    explicit DelegateAction(std::function<void(const T&)> action) : action(std::move(action)) {}
+    void Invoke(const T& value) override {
+        if (action) action(value);
+    }
+    void Release() override { action = nullptr; }
+
+private:
+    std::function<void(const T&)> action;
+};
+
+namespace detail {
+void ReportEmptyFunc();
+}
+
+// Callers evaluate a function holder only while it holds a function; one that does not gives a
+// value-initialised T, after an error line.
+template <class T>
+class ActionManager::DelegateFunc : public IDelegateFunc<T> {
+public:
+    explicit DelegateFunc(std::function<T()> func) : func(std::move(func)) {}
+    T Invoke() override {
+        if (func) return func();
+        detail::ReportEmptyFunc();
+        return T{};
+    }
+    void Release() override { func = nullptr; }
+
+private:
+    std::function<T()> func;
+};
+
+}  // namespace quell
