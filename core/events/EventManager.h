@@ -141,11 +141,15 @@ template <class... Args>
 void EventManager::Dispatch(std::string_view eventID, const std::type_identity_t<Args>&... args) {
     const Listeners listeners = Snapshot(eventID, SignatureOf<Args...>());
     if (listeners.empty()) return;
+    bool sawGone = false;
     for (const auto& listener : listeners) {
-        if (listener->IsGone()) continue;
+        if (listener->IsGone()) {
+            sawGone = true;
+            continue;
+        }
         static_cast<const EventHandler<Args...>&>(*listener).Invoke(args...);
     }
-    PruneGone(eventID);
+    if (sawGone) PruneGone(eventID);
 }
 
 }  // namespace quell
