@@ -40,15 +40,18 @@ private:
 template <class... Args>
 class EventHandler : public ListenerBase {
 public:
-    template <class T, class... P>
-    requires(std::same_as<std::decay_t<P>, Args>&&...) EventHandler(T* target, void (T::*method)(P...))
-        : ListenerBase(ListenerKey::Of(target, method), OwnerOf(target),
+    // `method` may be declared in a base class C of the target's class T.
+    template <class T, class C, class... P>
+    requires std::derived_from<T, C> &&
+        (std::same_as<std::decay_t<P>, Args>&&...)EventHandler(T* target, void (C::*method)(P...))
+        : ListenerBase(ListenerKey::Of(Identity(target), method), OwnerOf(target),
                        std::derived_from<T, engine::Object>),
           fn_([target, method](const Args&... args) { (target->*method)(args...); }) {}
 
-    template <class T, class... P>
-    requires(std::same_as<std::decay_t<P>, Args>&&...) EventHandler(T* target, void (T::*method)(P...) const)
-        : ListenerBase(ListenerKey::Of(target, method), OwnerOf(target),
+    template <class T, class C, class... P>
+    requires std::derived_from<T, C> &&
+        (std::same_as<std::decay_t<P>, Args>&&...)EventHandler(T* target, void (C::*method)(P...) const)
+        : ListenerBase(ListenerKey::Of(Identity(target), method), OwnerOf(target),
                        std::derived_from<T, engine::Object>),
           fn_([target, method](const Args&... args) { (target->*method)(args...); }) {}
 
@@ -68,6 +71,16 @@ public:
     }
 
 private:
+    // One address per object, whichever of its classes the handler was made through.
+    template <class T>
+    static const void* Identity(T* target) {
+        if constexpr (std::is_polymorphic_v<T>) {
+            return dynamic_cast<const void*>(target);
+        } else {
+            return target;
+        }
+    }
+
     template <class T>
     static engine::Ref<engine::Object> OwnerOf(T* target) {
         if constexpr (std::derived_from<T, engine::Object>) {
@@ -81,13 +94,15 @@ private:
 };
 
 // The handler of a method, its signature read from the method.
-template <class T, class... P>
-EventHandler<std::decay_t<P>...> MakeHandler(T* target, void (T::*method)(P...)) {
+template <class T, class C, class... P>
+requires std::derived_from<T, C> EventHandler<std::decay_t<P>...> MakeHandler(T* target,
+                                                                              void (C::*method)(P...)) {
     return EventHandler<std::decay_t<P>...>(target, method);
 }
 
-template <class T, class... P>
-EventHandler<std::decay_t<P>...> MakeHandler(T* target, void (T::*method)(P...) const) {
+template <class T, class C, class... P>
+requires std::derived_from<T, C> EventHandler<std::decay_t<P>...> MakeHandler(T* target,
+                                                                              void (C::*method)(P...) const) {
     return EventHandler<std::decay_t<P>...>(target, method);
 }
 

@@ -43,6 +43,11 @@ public:
     void OnEvent() { g_calls.push_back(name()); }
 };
 
+class LobbyPanel : public Panel {
+public:
+    LobbyPanel() : Panel("lobby") {}
+};
+
 class EventManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -222,6 +227,21 @@ TEST_F(EventManagerTest, ListenersOfDestroyedObjectsAreSkippedAndDropped) {
     // Once only gone listeners are left, the name is free for another signature.
     EventManager::RemoveEventListener("ON_ENTER_LOBBY", &keeper, &Recorder::OnEvent);
     EXPECT_FALSE(EventManager::HasEventListener("ON_ENTER_LOBBY"));
+}
+
+TEST_F(EventManagerTest, AnInheritedMethodIsOneHandlerWhicheverClassItIsNamedThrough) {
+    auto lobby = std::make_unique<LobbyPanel>();
+    EventManager::AddEventListener("OnInitFinished", lobby.get(), &LobbyPanel::OnEvent);
+    Panel* asPanel = lobby.get();
+    EXPECT_TRUE(EventManager::HasEventListener("OnInitFinished", asPanel, &Panel::OnEvent));
+    EventManager::RemoveEventListener("OnInitFinished", asPanel, &Panel::OnEvent);
+    EXPECT_FALSE(EventManager::HasEventListener("OnInitFinished"));
+
+    // Still weak through the derived class.
+    EventManager::AddEventListener("OnInitFinished", lobby.get(), &LobbyPanel::OnEvent);
+    lobby.reset();
+    EventManager::TriggerEvent("OnInitFinished");
+    EXPECT_TRUE(g_calls.empty());
 }
 
 TEST_F(EventManagerTest, AListenerDestroyedByAnEarlierOneInTheSameDeliveryIsNotCalled) {
