@@ -1,0 +1,138 @@
+#include "engine/runtime/EngineRuntime.h"
+
+#include <SDL.h>
+
+#include "engine/app/Application.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/CreateAudioBackend.h"
+#include "engine/audio/IAudioBackend.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/object/Log.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/SdlWindowRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/tween/TweenEngine.h"
+#include "engine/ui/BaseInputModule.h"
+#include "engine/ui/EventSystemTypes.h"
+#include "engine/ui/UiDrawingTypes.h"
+
+namespace engine {
+
+void EngineRuntime::RegisterEngineTypes() {
+    RegisterUiDrawingTypes();
+    RegisterEventSystemTypes();
+    AudioSource::Register(&Resources::LoadAudioClip);
+}
+
+EngineRuntime::EngineRuntime(LaunchOptions options) : options_(std::move(options)) {}
+
+EngineRuntime::~EngineRuntime() {
+    BaseInputModule::SetDefaultInput(nullptr);
+    app_.reset();  // the scene goes before the devices it plays and draws on
+    renderer_.reset();
+    tweens_.reset();
+    if (audio_) SetCurrentAudioBackend(nullptr);
+    audio_.reset();
+    input_.reset();
+    if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool EngineRuntime::Start(std::string& error) {
+    RegisterEngineTypes();
+
+    std::unique_ptr<IInputSource> scripted;
+    if (!options_.inputScript.empty()) {
+        InputScriptResult script = LoadInputScript(options_.inputScript);
+        if (!script.script) {
+            error = script.error;
+            return false;
+        }
+        scripted = std::make_unique<ScriptedInputSource>(std::move(*script.script));
+    }
+
+    ApplicationConfig config;
+    config.dataDir = options_.dataDir;
+    config.fixedDeltaTime = options_.fixedDt;
+    config.capFrameRate = !options_.headless;
+    app_ = std::make_unique<Application>(config);
+
+    if (options_.headless) {
+        Screen::Set(1080, 1920);
+        renderer_ = std::make_unique<NullRenderer>();
+    } else {
+        SdlInputSource::ApplyHints();
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = fmt::format("no display could be opened ({}); run with --headless", SDL_GetError());
+            return false;
+        }
+        sdlVideo_ = true;
+        auto window = SdlWindowRenderer::Create();
+        if (!window) {
+            error = "no window could be opened; run with --headless";
+            return false;
+        }
+        renderer_ = std::move(window);
+    }
+
+    if (scripted) {
+        input_ = std::move(scripted);
+    } else if (!options_.headless) {
+        auto sdl = std::make_unique<SdlInputSource>();
+        sdlInput_ = sdl.get();
+        input_ = std::move(sdl);
+    } else {
+        input_ = std::make_unique<ScriptedInputSource>();
+    }
+    BaseInputModule::SetDefaultInput(Ref<IInputSource>(input_.get()));
+
+    Application& app = *app_;
+    app.AddHook(FramePhase::Poll, "input", [this, &app] {
+        if (!options_.headless) {
+            PumpSdlEvents(sdlInput_, [&app](const SDL_Event& e) {
+                if (e.type == SDL_QUIT) app.Quit();
+                if (e.type == SDL_WINDOWEVENT) {
+                    switch (e.window.event) {
+                        case SDL_WINDOWEVENT_FOCUS_GAINED: app.NotifyFocus(true); break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST: app.NotifyFocus(false); break;
+                        case SDL_WINDOWEVENT_MINIMIZED: app.NotifyPause(true); break;
+                        case SDL_WINDOWEVENT_RESTORED: app.NotifyPause(false); break;
+                        default: break;
+                    }
+                }
+            });
+        }
+        // A script drives the pointers even when a window is open.
+        if (!sdlInput_) input_->BeginFrame();
+    });
+
+    audio_ = CreateAudioBackend(options_.headless);
+    SetCurrentAudioBackend(audio_.get());
+
+    tweens_ = std::make_unique<TweenEngine>();
+    tweens_->AttachTo(app);
+
+    app.AddHook(FramePhase::Render, "render", [this] { renderer_->RenderFrame(app_->scene()); });
+    return true;
+}
+
+int EngineRuntime::Run() {
+    app_->Run(options_.frames, options_.seconds);
+    if (!options_.screenshot.empty() && !WriteScreenshot(options_.screenshot)) return 1;
+    return 0;
+}
+
+bool EngineRuntime::WriteScreenshot(const std::string& file) {
+    auto offscreen = OffscreenRenderer::Create(Screen::width, Screen::height, renderer_->settings());
+    if (!offscreen) return false;
+    offscreen->RenderFrame(app_->scene());
+    if (!offscreen->SavePng(file)) return false;
+    Log::Info("screenshot written to {}", file);
+    return true;
+}
+
+}  // namespace engine
