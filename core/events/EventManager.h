@@ -112,7 +112,7 @@ const EventManager::Signature& EventManager::SignatureOf() {
             ((full += (first ? "" : ", ") + TypeName<Args>(), first = false), ...);
             full += '>';
         }
-        return Signature{std::type_index(typeid(Callback<Args...>)), StripNamespaces(full), full};
+        return Signature{std::type_index(typeid(Callback<Args...>)), ShortTypeName(full), full};
     }();
     return signature;
 }

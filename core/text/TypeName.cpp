@@ -34,7 +34,7 @@ std::string DemangledName(std::type_index type) {
     return name;
 }
 
-std::string StripNamespaces(std::string_view fullName) {
+std::string ShortTypeName(std::string_view fullName) {
     // Drop every qualifier: a run of identifier characters followed by "::".
     std::string out;
     out.reserve(fullName.size());

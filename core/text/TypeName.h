@@ -9,7 +9,7 @@ namespace quell {
 // Readable names of C++ types for messages: "int", "std::string", "quell::Callback<int>".
 std::string DemangledName(std::type_index type);
 // The name without its namespaces: "quell::Callback<std::string>" gives "Callback<string>".
-std::string StripNamespaces(std::string_view fullName);
+std::string ShortTypeName(std::string_view fullName);
 
 template <class T>
 std::string TypeName() {
