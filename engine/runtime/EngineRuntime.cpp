@@ -71,6 +71,12 @@ bool EngineRuntime::Start(std::string& error) {
             return false;
         }
         sdlVideo_ = true;
+        // Without a display SDL falls back to drivers that show nothing; a player would see no window.
+        std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            error = "no display found: the game needs a window; run with --headless";
+            return false;
+        }
         auto window = SdlWindowRenderer::Create();
         if (!window) {
             error = "no window could be opened; run with --headless";
