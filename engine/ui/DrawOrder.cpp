@@ -58,8 +58,9 @@ public:
         CanvasGroup* group = nullptr;
         UIBehaviour* clipper = nullptr;
         graphics_.clear();
-        for (const auto& component : obj.components()) {
-            auto* ui = dynamic_cast<UIBehaviour*>(component.get());
+        const auto& components = obj.components();
+        for (std::size_t i = 1; i < components.size(); ++i) {  // 0 is the transform
+            auto* ui = dynamic_cast<UIBehaviour*>(components[i].get());
             if (!ui || !ui->enabled()) continue;
             unsigned role = ui->uiRole();
             if (role & UIBehaviour::kCanvas) canvas = static_cast<Canvas*>(ui);

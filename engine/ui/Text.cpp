@@ -115,7 +115,9 @@ std::shared_ptr<const Texture> Text::mainTexture() const {
 }
 
 bool Text::MeshIsStale() const {
-    if (PixelScale() != builtPixelScale_) return true;
+    // The canvas found at the last rebuild; a new parent marks the text dirty anyway.
+    const Canvas* c = scaleCanvas_.get();
+    if ((c ? c->scaleFactor() : 1.0f) != builtPixelScale_) return true;
     auto f = font_;
     return f && generator_.texture() && f->atlas() != generator_.texture();
 }
@@ -124,6 +126,8 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     Rect r = currentRect();
     TextGenerationSettings s = Settings(r.size());
     builtPixelScale_ = s.pixelScale;
+    const Canvas* c = canvas();
+    scaleCanvas_ = c ? c->rootCanvas() : nullptr;
     generator_.Populate(text_, s);
     const auto& v = generator_.vertices();
     for (std::size_t q = 0; q + 3 < v.size(); q += 4)

@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/object/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextGenerator.h"
 
 namespace engine {
 
+class Canvas;
 class Font;
 
 // A label: UTF-8 text in a font and size, laid out in the rect (see TextGenerator for the rich-text
@@ -76,6 +78,7 @@ private:
 
     TextGenerator generator_;
     float builtPixelScale_ = 0.0f;
+    Ref<Canvas> scaleCanvas_;  // the root canvas whose scale the glyphs were drawn at
     mutable TextGenerator measure_;
 };
 
