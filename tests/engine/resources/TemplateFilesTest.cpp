@@ -13,6 +13,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/ui/UiDrawingTypes.h"
 #include "tests/engine/resources/TemplateFuzzInput.h"
 #include "tests/engine/resources/TemplateTestTypes.h"
 
@@ -25,8 +26,7 @@ using testing_templates::LogCapture;
 // Only the engine's own types: the templates under resources/ must not lean on test types.
 void RegisterEngineTypes() {
     RegisterSceneTypes();
-    // The UI drawing types (Image, Text, ...) register here as well once engine/ui offers its
-    // registration function.
+    RegisterUiDrawingTypes();
 }
 
 std::string Describe(const std::vector<TemplateProblem>& problems) {
