@@ -49,6 +49,8 @@ Font::Font(std::filesystem::path path, std::vector<std::uint8_t> bytes)
     : Object(path.stem().string()), path_(std::move(path)), bytes_(std::move(bytes)) {}
 
 Font::~Font() {
+    // After TTF_Quit the faces are already gone with the library; closing them again would crash.
+    if (TTF_WasInit() == 0) return;
     for (auto& [size, face] : faces_) TTF_CloseFont(face);
 }
 
