@@ -259,8 +259,10 @@ Tween& Tween::SetRelative(bool relative) {
 
 Tween& Tween::From(bool relative) {
     TweenCore* c = core();
-    if (c && (c->hasRun() || !c->MakeFrom(relative)))
-        Log::Warning("tween From: only for a value tween that has not played yet");
+    // It shows its start value at once, so the setter runs now, under the engine's guard.
+    bool done = false;
+    if (c && !c->hasRun()) Control(c, "From", [&] { done = c->MakeFrom(relative); });
+    if (c && !done) Log::Warning("tween From: only for a value tween that has not played yet");
     return *this;
 }
 

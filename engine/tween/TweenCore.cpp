@@ -13,9 +13,9 @@ namespace engine::detail {
 void CompletionState::Fire() {
     if (completed || dropped) return;
     completed = true;
-    auto subscribers_ = std::move(subscribers);
+    auto pending = std::move(subscribers);
     subscribers.clear();
-    for (auto& [id, callback] : subscribers_) SafeCall("tween completion", callback);
+    for (auto& [id, callback] : pending) SafeCall("tween completion", callback);
 }
 
 void CompletionState::Drop() {
@@ -100,6 +100,7 @@ void TweenCore::MoveTo(double t, bool quiet) {
     const double prev = time_;
     if (t == prev) return;
     time_ = t;
+    if (t >= 0.0) hasRun_ = true;
 
     const double delay = settings.delay;
     if (t < delay) {
@@ -184,6 +185,7 @@ void TweenCore::CompleteNow() {
     }
     // Endless: it ends where the cycle it is in ends.
     time_ = std::max(time_, static_cast<double>(settings.delay));
+    hasRun_ = true;
     if (!started_) {
         started_ = true;
         CaptureStart();

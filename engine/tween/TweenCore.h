@@ -65,7 +65,7 @@ public:
     bool complete() const { return complete_; }
     bool playing() const { return playing_; }
     bool started() const { return started_; }
-    bool hasRun() const { return time_ >= 0.0; }  // time has moved since it was made
+    bool hasRun() const { return hasRun_; }  // time has moved since it was made
     bool nested() const { return parent_ != nullptr; }
     bool infinite() const { return EffectiveLoops() < 0; }
     int completedLoops() const { return loopsDone_; }
@@ -125,6 +125,7 @@ private:
     double time_ = -1.0;  // negative: before the start
     int loopsDone_ = 0;
     double pos_ = 0.0;
+    bool hasRun_ = false;
     bool started_ = false;
     bool complete_ = false;
     bool killed_ = false;

@@ -123,13 +123,19 @@ std::vector<glm::vec3> ShakePath(glm::vec3 strength, float duration, const tween
     const float randomness = std::clamp(options.randomness, 0.0f, 180.0f);
     const int n = Swings(options.vibrato, duration, 2);
     std::vector<glm::vec3> path{glm::vec3(0.0f)};
-    float angle = random.Range(0.0f, 360.0f);
+    // The screen plane turns one direction; depth (or the z rotation) swings on its own.
+    float plane = random.Range(0.0f, 360.0f);
+    float depth = random.Range(0.0f, 360.0f);
+    constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
     for (int i = 0; i < n; ++i) {
-        if (i > 0) angle += 180.0f + random.Range(-randomness, randomness);
+        if (i > 0) {
+            plane += 180.0f + random.Range(-randomness, randomness);
+            depth += 180.0f + random.Range(-randomness, randomness);
+        }
         const float amount = options.fadeOut ? static_cast<float>(n - i) / static_cast<float>(n) : 1.0f;
-        const float radians = angle * std::numbers::pi_v<float> / 180.0f;
-        path.push_back(glm::vec3(std::cos(radians) * strength.x, std::sin(radians) * strength.y,
-                                 random.Range(-1.0f, 1.0f) * strength.z) *
+        path.push_back(glm::vec3(std::cos(plane * kRadians) * strength.x,
+                                 std::sin(plane * kRadians) * strength.y,
+                                 std::cos(depth * kRadians) * strength.z) *
                        amount);
     }
     path.push_back(glm::vec3(0.0f));
@@ -358,7 +364,6 @@ Tween ShakeRotation(Transform& transform, float duration, glm::vec3 strength, Sh
 }
 
 Tween ShakeRotation(Transform& transform, float duration, float strength, ShakeOptions options) {
-    // About the screen axis only: the path's third component is a plain random spread.
     return ShakeRotation(transform, duration, glm::vec3(0.0f, 0.0f, strength), options);
 }
 

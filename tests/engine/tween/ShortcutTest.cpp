@@ -186,6 +186,18 @@ TEST_F(ShortcutTest, ShakesStayWithinTheirStrengthAndEndWhereTheyStarted) {
     EXPECT_NEAR(xs[2], 10, kEps);
     EXPECT_NEAR(xs[3], -10, kEps);
     EXPECT_NEAR(xs[4], 0, kEps);
+
+    // A single strength turns about the screen axis, the same way.
+    tweens::ShakeRotation(transform, 1, 10,
+                          {.vibrato = 4, .randomness = 0, .fadeOut = false, .random = &still})
+        .SetEase(Ease::Linear);
+    std::vector<float> zs;
+    for (auto& e : Sample(
+             1, [this] { return transform.localEulerAngles(); }, 0.2f))
+        zs.push_back(e.z);
+    EXPECT_NEAR(zs[0], 10, 1e-3f);
+    EXPECT_NEAR(zs[1], -10, 1e-3f);
+    EXPECT_NEAR(zs[4], 0, 1e-3f);
 }
 
 TEST_F(ShortcutTest, JumpsHopToTheGoal) {

@@ -269,6 +269,7 @@ TEST_F(TweenTest, PausePlayRestartRewindAndComplete) {
     t.Complete();
     EXPECT_EQ(x, 10.0f);
     EXPECT_TRUE(t.IsComplete());
+    EXPECT_FLOAT_EQ(t.Elapsed(), t.Duration());
     EXPECT_TRUE(t.IsActive());  // auto-kill is off
     EXPECT_EQ(log, std::vector<std::string>{"complete"});
 
