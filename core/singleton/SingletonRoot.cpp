@@ -1,0 +1,10 @@
+#include "core/singleton/SingletonRoot.h"
+
+namespace quell {
+
+engine::GameObject* SingletonRootObject() {
+    SingletonRoot* root = SingletonRoot::Instance();
+    return root ? &root->gameObject() : nullptr;
+}
+
+}  // namespace quell
