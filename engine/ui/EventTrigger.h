@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -78,7 +79,8 @@ public:
         EventTriggerType eventID = EventTriggerType::PointerClick;
         TriggerEvent callback;
     };
-    std::vector<Entry> triggers;
+    // A deque, so references to entries stay valid as entries are added.
+    std::deque<Entry> triggers;
 
     // The first entry of that kind, added when there is none.
     TriggerEvent& GetOrAddEntry(EventTriggerType type);
