@@ -80,8 +80,9 @@ float TweenHandle::Elapsed(bool includeLoops) const {
     const TweenCore* c = core();
     if (!c) return 0.0f;
     if (!includeLoops) return static_cast<float>(c->position());
-    return static_cast<float>(c->completedLoops() * static_cast<double>(c->settings.duration) +
-                              c->position());
+    // Once complete, the last cycle is among the completed ones.
+    const double cycles = c->completedLoops() * static_cast<double>(c->settings.duration);
+    return static_cast<float>(c->complete() ? cycles : cycles + c->position());
 }
 
 float TweenHandle::Duration(bool includeLoops) const {

@@ -109,6 +109,25 @@ TEST_F(SequenceTest, RestartLoopsRewindEveryItemToItsStart) {
     EXPECT_FLOAT_EQ(values["y"], 10.0f);
 }
 
+TEST_F(SequenceTest, ItsEaseBendsTheTimelineAndRestartRewindsEveryItem) {
+    Sequence s = Sequence::Create();
+    s.Append(Value("x", 10, 1.0f))
+        .Append(Value("y", 10, 1.0f).SetLoops(2, LoopType::Yoyo))
+        .SetEase(Ease::InQuad);
+    Run(1.5);
+    EXPECT_FLOAT_EQ(values["x"], 7.5f);  // half-way through the 3 s timeline, InQuad: at 0.75 s
+    s.Restart();
+    EXPECT_FLOAT_EQ(values["x"], 0.0f);
+    s.SetEase(Ease::Linear);
+    Run(2.5);
+    EXPECT_FLOAT_EQ(values["y"], 5.0f);  // on its way back
+    s.Rewind();
+    EXPECT_FLOAT_EQ(values["x"], 0.0f);
+    EXPECT_FLOAT_EQ(values["y"], 0.0f);
+    Run(1.0);
+    EXPECT_FLOAT_EQ(values["x"], 0.0f);
+}
+
 TEST_F(SequenceTest, NestedSequencesPlayInsideTheirParentWhichAloneIsControlled) {
     Sequence inner = Sequence::Create();
     inner.Append(Value("a", 10, 1.0f)).AppendCallback(Note("inner end"));
