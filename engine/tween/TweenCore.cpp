@@ -95,7 +95,8 @@ void TweenCore::StepBy(float dt) {
 
 void TweenCore::MoveTo(double t, bool quiet) {
     if (killed_) return;
-    t = std::min(t, FullDuration());
+    const double full = FullDuration();
+    t = std::min(t, full);
     if (t < 0.0) t = -1.0;
     const double prev = time_;
     if (t == prev) return;
@@ -123,12 +124,14 @@ void TweenCore::MoveTo(double t, bool quiet) {
     const double local = t - delay;
     int loopT;
     double posT;
-    const bool completes = loops >= 0 && local >= d * loops;
+    // Against the clamped time itself: delay + cycles - delay need not give the cycles back exactly.
+    const bool completes = loops >= 0 && t >= full;
     if (completes) {
         loopT = loops;
         posT = d;
     } else {
         loopT = static_cast<int>(std::floor(local / d));
+        if (loops >= 0) loopT = std::min(loopT, loops - 1);
         posT = std::clamp(local - loopT * d, 0.0, d);
     }
 

@@ -105,6 +105,24 @@ TEST_F(TweenTest, LoopsRestartGoBackAndForthOrBuildOnEachOther) {
     }
 }
 
+TEST_F(TweenTest, UnevenStepsStillLandOnTheEndAndComplete) {
+    struct Case {
+        float delay, duration;
+        int loops;
+        float dt;
+    } cases[] = {{0.1f, 0.3f, 1, 1.0f / 60.0f}, {0.7f, 0.1f, 3, 0.1f}, {0.0f, 0.15f, 7, 1.0f / 30.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.delay << " " << c.duration << " x" << c.loops);
+        x = 0.0f;
+        int completes = 0;
+        ToX(1.0f, c.duration).SetDelay(c.delay).SetLoops(c.loops).OnComplete([&] { ++completes; });
+        Run(c.delay + c.duration * c.loops + 0.1f, c.dt);
+        EXPECT_EQ(x, 1.0f);
+        EXPECT_EQ(completes, 1);
+        EXPECT_EQ(engine.activeCount(), 0u);
+    }
+}
+
 TEST_F(TweenTest, YoyoPlaysTheEaseBackwardsAndEndlessLoopsNeverComplete) {
     Tween t =
         ToX(10.0f, 1.0f).SetEase(Ease::InQuad).SetLoops(-1, LoopType::Yoyo).OnComplete(Note("complete"));
