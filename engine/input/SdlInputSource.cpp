@@ -161,7 +161,10 @@ void SdlInputSource::HandleEvent(const SDL_Event& e) {
             glm::vec2 p{e.tfinger.x * static_cast<float>(Screen::width),
                         (1.0f - e.tfinger.y) * static_cast<float>(Screen::height)};
             if (e.type == SDL_FINGERDOWN) {
-                SDL_TouchDeviceType device = SDL_GetTouchDeviceType(e.tfinger.touchId);
+                // SDL's touch registry exists only with video up (forwarded events may come without).
+                SDL_TouchDeviceType device = SDL_WasInit(SDL_INIT_VIDEO)
+                                                 ? SDL_GetTouchDeviceType(e.tfinger.touchId)
+                                                 : SDL_TOUCH_DEVICE_DIRECT;
                 TouchType type = device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
                                          device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE
                                      ? TouchType::Indirect
