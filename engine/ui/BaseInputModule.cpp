@@ -67,9 +67,13 @@ IInputSource* BaseInputModule::defaultInput() {
 
 void BaseInputModule::OnEnable() {
     EventSystem* es = GetComponent<EventSystem>();
-    if (!es) Log::Error("{}: an input module needs an EventSystem on its object", gameObject().Path());
     eventSystem_ = Ref<EventSystem>(es);
     if (es && es->isActiveAndEnabled()) es->UpdateModules();
+}
+
+void BaseInputModule::Start() {
+    if (!eventSystem_)
+        Log::Error("{}: an input module runs only beside an EventSystem on its object", gameObject().Path());
 }
 
 void BaseInputModule::OnDisable() {

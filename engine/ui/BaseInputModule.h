@@ -38,6 +38,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Warns when the object has no event system (modules added before it are found by it later).
+    void Start() override;
 
 protected:
     static RaycastResult FindFirstRaycast(const std::vector<RaycastResult>& candidates);
@@ -55,6 +57,8 @@ protected:
     std::vector<RaycastResult> raycastResultCache_;
 
 private:
+    friend class EventSystem;
+
     Ref<EventSystem> eventSystem_;
     Ref<IInputSource> inputOverride_;
     std::unique_ptr<AxisEventData> axisEventData_;

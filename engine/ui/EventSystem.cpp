@@ -84,8 +84,11 @@ bool EventSystem::isFocused() const {
 
 void EventSystem::UpdateModules() {
     modules_.clear();
-    for (BaseInputModule* m : gameObject().GetComponents<BaseInputModule>())
-        if (Live(m)) modules_.emplace_back(m);
+    for (BaseInputModule* m : gameObject().GetComponents<BaseInputModule>()) {
+        if (!Live(m)) continue;
+        m->eventSystem_ = Ref<EventSystem>(this);
+        modules_.emplace_back(m);
+    }
     if (BaseInputModule* m = currentModule_.get(); m && !Live(m)) currentModule_.Reset();
 }
 

@@ -95,8 +95,8 @@ bool StandaloneInputModule::ProcessTouchEvents() {
     return count > 0;
 }
 
-void StandaloneInputModule::Press(PointerEventData& pointerEvent, GameObject* currentOverGo,
-                                  bool enterAtPress) {
+void StandaloneInputModule::ProcessPress(PointerEventData& pointerEvent, GameObject* currentOverGo,
+                                         bool enterAtPress) {
     pointerEvent.eligibleForClick = true;
     pointerEvent.delta = {0.0f, 0.0f};
     pointerEvent.dragging = false;
@@ -133,9 +133,12 @@ void StandaloneInputModule::Press(PointerEventData& pointerEvent, GameObject* cu
 
 void StandaloneInputModule::ProcessTouchPress(PointerEventData& pointerEvent, bool pressed, bool released) {
     const Ref<GameObject> over = pointerEvent.pointerCurrentRaycast.gameObject;
-    if (pressed) Press(pointerEvent, over.get(), true);
-    if (!released) return;
+    if (pressed) ProcessPress(pointerEvent, over.get(), true);
+    if (released) ProcessTouchRelease(pointerEvent, over.get());
+}
 
+void StandaloneInputModule::ProcessTouchRelease(PointerEventData& pointerEvent, GameObject* currentOverGo) {
+    const Ref<GameObject> over(currentOverGo);
     ExecuteEvents::Execute<IPointerUpHandler>(pointerEvent.pointerPress(), pointerEvent);
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.get());
     if (pointerEvent.pointerPress() && pointerEvent.pointerPress() == clickHandler &&
@@ -184,7 +187,7 @@ void StandaloneInputModule::ProcessMouseEvent(int id) {
 void StandaloneInputModule::ProcessMousePress(const MouseButtonEventData& data) {
     PointerEventData& pointerEvent = *data.buttonData;
     const Ref<GameObject> over = pointerEvent.pointerCurrentRaycast.gameObject;
-    if (data.PressedThisFrame()) Press(pointerEvent, over.get(), false);
+    if (data.PressedThisFrame()) ProcessPress(pointerEvent, over.get(), false);
     if (data.ReleasedThisFrame()) ReleaseMouse(pointerEvent, over.get());
 }
 

@@ -36,13 +36,16 @@ public:
     GameObject* currentFocusedGameObject() const { return currentFocused_.get(); }
 
 protected:
-    bool ProcessTouchEvents();
-    void ProcessTouchPress(PointerEventData& pointerEvent, bool pressed, bool released);
-    void ProcessMouseEvent(int id = 0);
-    void ProcessMousePress(const MouseButtonEventData& data);
-    void ReleaseMouse(PointerEventData& pointerEvent, GameObject* currentOverGo);
-    // The press half shared by fingers and mouse buttons (a finger also enters at its press).
-    void Press(PointerEventData& pointerEvent, GameObject* currentOverGo, bool enterAtPress);
+    // The steps of Process, each replaceable by a module that orders events its own way.
+    virtual bool ProcessTouchEvents();  // true when there were touches
+    virtual void ProcessTouchPress(PointerEventData& pointerEvent, bool pressed, bool released);
+    virtual void ProcessTouchRelease(PointerEventData& pointerEvent, GameObject* currentOverGo);
+    virtual void ProcessMouseEvent(int id = 0);
+    virtual void ProcessMousePress(const MouseButtonEventData& data);
+    virtual void ReleaseMouse(PointerEventData& pointerEvent, GameObject* currentOverGo);
+    // The press shared by fingers and mouse buttons (a finger also enters at its press): down up
+    // the hierarchy, the press target, click counting, the drag target and its potential drag.
+    virtual void ProcessPress(PointerEventData& pointerEvent, GameObject* currentOverGo, bool enterAtPress);
 
     bool SendUpdateEventToSelectedObject();
     bool SendMoveEventToSelectedObject();
