@@ -35,6 +35,7 @@ float CompositeJob::HookChildren() {
         hook.failed = child->JobFailedEvent.Add([me](DependentJob& failed) {
             if (auto job = me()) job->OnDependencyJobFailed(failed);
         });
+        WatchEnding(hook, *child);
         hooks().push_back(hook);
         sum += weightOf(*child);
     }

@@ -95,9 +95,23 @@ void DependentJob::Start() {
         hook.complete = dependency->JobCompleteEvent.Add([self](DependentJob& done) {
             if (auto job = self.lock()) job->OnDependencyJobComplete(done);
         });
+        WatchEnding(hook, *dependency);
         hooks_.push_back(hook);
     }
     CheckDependencies();
+}
+
+void DependentJob::WatchEnding(DependencyHooks& hook, DependentJob& dependency) {
+    std::weak_ptr<DependentJob> self = weak_from_this();
+    hook.ended = dependency.endedEvent_.Add([self](DependentJob& ended) {
+        auto job = self.lock();
+        if (job && ended.status() != JobStatus::Success && job->status_ == JobStatus::Waiting)
+            job->keepAlive_.reset();
+    });
+}
+
+void DependentJob::FireEnded() {
+    endedEvent_.Invoke(*this);
 }
 
 void DependentJob::CheckDependencies() {
@@ -128,6 +142,7 @@ void DependentJob::UnhookDependencies() {
         if (hook.progress) job->ProgressEvent.Remove(hook.progress);
         if (hook.complete) job->JobCompleteEvent.Remove(hook.complete);
         if (hook.failed) job->JobFailedEvent.Remove(hook.failed);
+        if (hook.ended) job->endedEvent_.Remove(hook.ended);
     }
     hooks_.clear();
 }
@@ -157,6 +172,7 @@ void DependentJob::MarkJobComplete(JobStatus status) {
     progress_ = 1.0f;
     ProgressEvent.Invoke(1.0f);
     JobCompleteEvent.Invoke(*this);
+    FireEnded();
 }
 
 void DependentJob::MarkJobFailed(std::string_view reason) {
@@ -173,6 +189,7 @@ void DependentJob::MarkJobFailed(std::string_view reason) {
         engine::Log::Write(engine::LogLevel::Warning,
                            TimingLine("Job SKIPPED due to failue: {0} [{1}] in {2}ms (blocked {3}ms, stalled "
                                       "{4}ms, executed {5}ms)"));
+        FireEnded();
         return;
     }
     std::string line =
@@ -183,6 +200,7 @@ void DependentJob::MarkJobFailed(std::string_view reason) {
     errorMessage_ = std::string(reason);
     JobFailedEvent.Invoke(*this);
     DisplayFailureDialog();
+    FireEnded();
 }
 
 void DependentJob::CancelJob() {
@@ -192,6 +210,7 @@ void DependentJob::CancelJob() {
     status_ = JobStatus::Cancelled;
     engine::Log::Write(engine::LogLevel::Warning, StringUtils::Format("Job was CANCELLED: {0}", name_));
     CleanJob();
+    FireEnded();
 }
 
 void DependentJob::FireProgressUpdate(float zeroToOne) {

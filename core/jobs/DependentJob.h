@@ -20,8 +20,9 @@ using JobCompletedHandler = std::function<void(DependentJob&)>;
 // A unit of asynchronous work that waits until the jobs it depends on have succeeded, then
 // executes one frame later, and ends in success, failure, skip or cancellation. Jobs live in a
 // std::shared_ptr (Start needs it); a started job keeps itself alive until it ends, so a job
-// started without an owner still finishes. A job depends on its dependencies (it holds them) but
-// does not start them: their owner does. Main thread only; jobs are not reused.
+// started without an owner still finishes, or until a dependency ends without success (it then
+// waits for good, and only an owner still holds it). A job depends on its dependencies (it holds
+// them) but does not start them: their owner does. Main thread only; jobs are not reused.
 class DependentJob : public std::enable_shared_from_this<DependentJob> {
 public:
     using Ptr = std::shared_ptr<DependentJob>;
@@ -89,8 +90,11 @@ protected:
         JobEvent<float>::Id progress = 0;
         JobEvent<DependentJob&>::Id complete = 0;
         JobEvent<DependentJob&>::Id failed = 0;
+        JobEvent<DependentJob&>::Id ended = 0;
     };
     std::vector<DependencyHooks>& hooks() { return hooks_; }
+    // Watches how `dependency` ends: without success it can no longer unblock this job.
+    void WatchEnding(DependencyHooks& hook, DependentJob& dependency);
     void UnhookDependencies();
     bool disposed() const { return disposed_; }
 
@@ -99,6 +103,7 @@ private:
     void StopStopwatch();
     // Drops the self-reference of a started job; the job may go away when the caller returns.
     std::shared_ptr<DependentJob> TakeKeepAlive();
+    void FireEnded();
 
     struct Stopwatch {
         bool started = false;
@@ -117,6 +122,8 @@ private:
     std::int64_t timeExecutionBegan_ = 0;
     std::int64_t totalTimeInMs_ = 0;
     std::vector<DependencyHooks> hooks_;
+    // Fired at every ending, success or not, for the jobs that wait on this one.
+    JobEvent<DependentJob&> endedEvent_;
     std::shared_ptr<DependentJob> keepAlive_;
     bool executionScheduled_ = false;
     bool disposed_ = false;

@@ -144,6 +144,18 @@ TEST_F(DependentJobTest, AStartedJobWithoutAnOwnerStillRunsToItsEnd) {
                         "Job completed: Orphan [Success] in 100.00ms (blocked 0.00ms, stalled 100.00ms, "
                         "executed 0.00ms)"),
               1);
+
+    // One whose dependency failed can never run: it no longer holds itself.
+    auto down = Probe("Down");
+    std::weak_ptr<ProbeJob> stuck;
+    {
+        auto job = Succeeding("Stuck", {down});
+        stuck = job;
+        job->Start();
+    }
+    EXPECT_FALSE(stuck.expired());
+    down->MarkJobFailed("offline");
+    EXPECT_TRUE(stuck.expired());
 }
 
 TEST_F(DependentJobTest, AFailureBeforeUnblockingAndASkipAreLoggedAsSuch) {
