@@ -26,6 +26,8 @@ struct RoutineState {
 // A frame-spanning routine written as a coroutine:
 //   Routine Blink(Image* img) { for (;;) { img->SetEnabled(!img->enabled()); co_await WaitForSeconds(0.5f); } }
 // Started on a host component; it stops when the host is destroyed or its object deactivated.
+// Pass a routine's by-value arguments with their exact parameter types: g++ 12 destroys an argument
+// that was converted into a temporary (a shared_ptr<Derived> into shared_ptr<Base>) twice.
 class Routine {
 public:
     struct promise_type {
