@@ -26,8 +26,6 @@ struct RoutineState {
 // A frame-spanning routine written as a coroutine:
 //   Routine Blink(Image* img) { for (;;) { img->SetEnabled(!img->enabled()); co_await WaitForSeconds(0.5f); } }
 // Started on a host component; it stops when the host is destroyed or its object deactivated.
-// Pass a routine's by-value arguments with their exact parameter types: g++ 12 destroys an argument
-// that was converted into a temporary (a shared_ptr<Derived> into shared_ptr<Base>) twice.
 class Routine {
 public:
     struct promise_type {
@@ -67,7 +65,8 @@ private:
     Handle handle_;
 };
 
-// Awaitables. Times are read from engine::Time.
+// Awaitables. Times are read from engine::Time. Each has a constructor on purpose: g++ 12 destroys
+// a brace-initialised aggregate awaited in place twice, which frees what it holds twice.
 struct WaitForNextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);
@@ -75,6 +74,7 @@ struct WaitForNextFrame {
 };
 
 struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);
@@ -82,6 +82,7 @@ struct WaitForSeconds {
 };
 
 struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);
@@ -89,6 +90,7 @@ struct WaitForSecondsRealtime {
 };
 
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
     bool await_ready() const { return condition && condition(); }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);
@@ -97,6 +99,7 @@ struct WaitUntil {
 
 // Waits until an operation (a worker task) has completed or faulted.
 struct WaitForTask {
+    explicit WaitForTask(std::shared_ptr<WorkerTaskBase> t) : task(std::move(t)) {}
     std::shared_ptr<WorkerTaskBase> task;
     bool await_ready() const noexcept;
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);

@@ -106,8 +106,7 @@ Routine WaitsForTask(std::shared_ptr<WorkerTaskBase> task, bool& done) {
 TEST_F(RoutineFixture, WaitsForAWorkerTask) {
     bool done = false;
     auto task = app.workers().Run<int>([] { return 1; });
-    std::shared_ptr<WorkerTaskBase> base = task;  // exact parameter type: see the note in Routine.h
-    StartRoutine(*host, WaitsForTask(base, done));
+    StartRoutine(*host, WaitsForTask(task, done));
     app.workers().WaitIdle();
     Frames(1);
     EXPECT_TRUE(done);
