@@ -1,0 +1,64 @@
+#include "data/types/DailyRecord.h"
+
+#include <chrono>
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+#include "data/types/JsonFields.h"
+#include "engine/app/Clocks.h"
+
+namespace quell {
+
+namespace {
+
+engine::SaveDateTime WallNow() {
+    return engine::SaveDateTime(std::chrono::milliseconds(engine::IWallClock::Current().UnixMillis()));
+}
+
+// Microseconds since the Unix epoch, as the save files keep date-times.
+std::int64_t ToMicros(engine::SaveDateTime time) {
+    return time.time_since_epoch().count();
+}
+
+void ReadDateTime(const nlohmann::json& in, const char* name, engine::SaveDateTime& field) {
+    std::int64_t micros = ToMicros(field);
+    ReadField(in, name, micros);
+    field = engine::SaveDateTime(std::chrono::microseconds(micros));
+}
+
+}  // namespace
+
+DailyRecord::DailyRecord()
+    : lastestStartTime(WallNow()), lastestSigningTime(lastestStartTime), lastestLoginTime(lastestStartTime) {
+    toDayGameTypes.reserve(3);
+}
+
+void to_json(nlohmann::json& out, const DailyRecord& record) {
+    out = nlohmann::json{{"lastestStartTime", ToMicros(record.lastestStartTime)},
+                         {"lastestSigningTime", ToMicros(record.lastestSigningTime)},
+                         {"lastestLoginTime", ToMicros(record.lastestLoginTime)},
+                         {"signings", record.signings},
+                         {"successDailyDataIndexs", record.successDailyDataIndexs},
+                         {"dailyDatas", record.dailyDatas},
+                         {"TodayGameDailyDataIndexs", record.TodayGameDailyDataIndexs},
+                         {"reawrdedDays", record.reawrdedDays},
+                         {"isSigninPanelShown", record.isSigninPanelShown},
+                         {"toDayGameTypes", record.toDayGameTypes}};
+}
+
+void from_json(const nlohmann::json& in, DailyRecord& record) {
+    record = DailyRecord{};
+    ReadDateTime(in, "lastestStartTime", record.lastestStartTime);
+    ReadDateTime(in, "lastestSigningTime", record.lastestSigningTime);
+    ReadDateTime(in, "lastestLoginTime", record.lastestLoginTime);
+    ReadField(in, "signings", record.signings);
+    ReadField(in, "successDailyDataIndexs", record.successDailyDataIndexs);
+    ReadField(in, "dailyDatas", record.dailyDatas);
+    ReadField(in, "TodayGameDailyDataIndexs", record.TodayGameDailyDataIndexs);
+    ReadField(in, "reawrdedDays", record.reawrdedDays);
+    ReadField(in, "isSigninPanelShown", record.isSigninPanelShown);
+    ReadField(in, "toDayGameTypes", record.toDayGameTypes);
+}
+
+}  // namespace quell
