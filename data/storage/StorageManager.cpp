@@ -8,6 +8,7 @@
 #include "data/storage/HiddenFileName.h"
 #include "data/storage/SetAside.h"
 #include "data/types/JsonFields.h"
+#include "data/types/StoredDateTime.h"
 #include "engine/app/Application.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -302,10 +303,10 @@ bool StorageManager::GetUserBoolValue(std::string_view key, bool defaultValue) {
     return LoadStored(key, FILE_USERDATA, defaultValue);
 }
 void StorageManager::SetUserDateTimeValue(std::string_view key, DateTime value) {
-    SaveStored(key, value, FILE_USERDATA);
+    SaveStored(key, ToStoredDateTime(value), FILE_USERDATA);
 }
-StorageManager::DateTime StorageManager::GetUserDateTimeValue(std::string_view key, DateTime defaultValue) {
-    return LoadStored(key, FILE_USERDATA, defaultValue);
+DateTime StorageManager::GetUserDateTimeValue(std::string_view key, DateTime defaultValue) {
+    return FromStoredDateTime(LoadStored(key, FILE_USERDATA, ToStoredDateTime(defaultValue)));
 }
 
 void StorageManager::SetItemData(const ItemCounts& items) {
@@ -380,10 +381,10 @@ int StorageManager::GetDotIntValue(std::string_view key, int defaultValue) {
     return LoadStored(key, FILE_DOT, defaultValue);
 }
 void StorageManager::SetDotDateTimeValue(std::string_view key, DateTime value) {
-    SaveStored(key, value, FILE_DOT);
+    SaveStored(key, ToStoredDateTime(value), FILE_DOT);
 }
-StorageManager::DateTime StorageManager::GetDotDateTimeValue(std::string_view key, DateTime defaultValue) {
-    return LoadStored(key, FILE_DOT, defaultValue);
+DateTime StorageManager::GetDotDateTimeValue(std::string_view key, DateTime defaultValue) {
+    return FromStoredDateTime(LoadStored(key, FILE_DOT, ToStoredDateTime(defaultValue)));
 }
 void StorageManager::SaveDiffHistory(const DiffHistory& history) {
     Save(kDiffHistoryKey, history, FILE_DOT);
@@ -413,11 +414,10 @@ std::string StorageManager::GetHistoryStringValue(std::string_view key, std::str
     return LoadStored<std::string>(key, FILE_HISTORY, std::string(defaultValue));
 }
 void StorageManager::SetHistoryDateTimeValue(std::string_view key, DateTime value) {
-    SaveStored(key, value, FILE_HISTORY);
+    SaveStored(key, ToStoredDateTime(value), FILE_HISTORY);
 }
-StorageManager::DateTime StorageManager::GetHistoryDateTimeValue(std::string_view key,
-                                                                 DateTime defaultValue) {
-    return LoadStored(key, FILE_HISTORY, defaultValue);
+DateTime StorageManager::GetHistoryDateTimeValue(std::string_view key, DateTime defaultValue) {
+    return FromStoredDateTime(LoadStored(key, FILE_HISTORY, ToStoredDateTime(defaultValue)));
 }
 void StorageManager::SetHistoryStringValue(const std::vector<CSUploadData>& uploads) {
     Save(kHistoryDataKey, uploads, FILE_HISTORY);
@@ -468,10 +468,10 @@ int StorageManager::GetShopIntValue(std::string_view key, int defaultValue) {
     return LoadStored(key, FILE_SHOP, defaultValue);
 }
 void StorageManager::SetShopDateTime(std::string_view key, DateTime value) {
-    SaveStored(key, value, FILE_SHOP);
+    SaveStored(key, ToStoredDateTime(value), FILE_SHOP);
 }
-StorageManager::DateTime StorageManager::GetShopDateTime(std::string_view key, DateTime defaultValue) {
-    return LoadStored(key, FILE_SHOP, defaultValue);
+DateTime StorageManager::GetShopDateTime(std::string_view key, DateTime defaultValue) {
+    return FromStoredDateTime(LoadStored(key, FILE_SHOP, ToStoredDateTime(defaultValue)));
 }
 void StorageManager::SetShopTotalPurchaseCount(int count) {
     SaveStored(kTotalPurchaseKey, count, FILE_SHOP);

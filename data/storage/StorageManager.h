@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/manager/Manager.h"
+#include "core/time/DateTime.h"
 #include "data/storage/IExceptionReporter.h"
 #include "data/types/AchievementData.h"
 #include "data/types/AchievementType.h"
@@ -29,7 +30,8 @@ namespace quell {
 
 // The only door to the save files: typed get and set per file, each written through at once.
 // Files are AES-encrypted under the storage password and kept under hidden names; plain files of
-// earlier versions are converted once at start-up. No storage failure reaches a caller: a read
+// earlier versions are converted once at start-up. Date-times are the game's local ones, saved as
+// the instants they name. No storage failure reaches a caller: a read
 // falls back to the caller's default and a write is dropped, both logged.
 //
 // The save library and the stored preferences are attached at start-up (Attach); without that,
@@ -37,7 +39,6 @@ namespace quell {
 // Main thread only.
 class StorageManager : public Manager<StorageManager> {
 public:
-    using DateTime = engine::SaveDateTime;
     using ItemCounts = std::map<EPropType, int>;
     using AchievementMap = std::map<AchievementType, AchievementData>;
 

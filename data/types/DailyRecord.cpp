@@ -6,34 +6,31 @@
 #include <nlohmann/json.hpp>
 
 #include "data/types/JsonFields.h"
-#include "engine/app/Clocks.h"
+#include "data/types/StoredDateTime.h"
 
 namespace quell {
 
 namespace {
 
-engine::SaveDateTime WallNow() {
-    return engine::SaveDateTime(std::chrono::milliseconds(engine::IWallClock::Current().UnixMillis()));
-}
-
 // Microseconds since the Unix epoch, as the save files keep date-times.
-std::int64_t ToMicros(engine::SaveDateTime time) {
-    return time.time_since_epoch().count();
+std::int64_t ToMicros(const DateTime& time) {
+    return ToStoredDateTime(time).time_since_epoch().count();
 }
 
-void ReadDateTime(const nlohmann::json& in, const char* name, engine::SaveDateTime& field) {
-    std::int64_t micros = ToMicros(field);
-    ReadField(in, name, micros);
-    field = engine::SaveDateTime(std::chrono::microseconds(micros));
+void ReadDateTime(const nlohmann::json& in, const char* name, DateTime& field) {
+    const auto it = in.find(name);
+    if (it == in.end() || it->is_null()) return;
+    field = FromStoredDateTime(engine::SaveDateTime(std::chrono::microseconds(it->get<std::int64_t>())));
 }
 
 }  // namespace
 
 DailyRecord::DailyRecord()
-    : lastestStartTime(WallNow()), lastestSigningTime(lastestStartTime), lastestLoginTime(lastestStartTime) {
+    : lastestStartTime(DateTime::Now()),
+      lastestSigningTime(lastestStartTime),
+      lastestLoginTime(lastestStartTime) {
     toDayGameTypes.reserve(3);
 }
-
 void to_json(nlohmann::json& out, const DailyRecord& record) {
     out = nlohmann::json{{"lastestStartTime", ToMicros(record.lastestStartTime)},
                          {"lastestSigningTime", ToMicros(record.lastestSigningTime)},

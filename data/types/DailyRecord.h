@@ -4,21 +4,21 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/time/DateTime.h"
 #include "data/types/DailyData.h"
 #include "data/types/GameType.h"
-#include "engine/storage/SaveValue.h"
 
 namespace quell {
 
-// The daily challenges' whole saved state. Date-times are instants, so they mean the same moment
-// in whichever zone the record is read back.
+// The daily challenges' whole saved state. Its date-times are saved as the instants they name, so
+// they mean the same moment in whichever zone the record is read back.
 struct DailyRecord {
-    // The three date-times start at the wall clock's now.
+    // The three date-times start at now.
     DailyRecord();
 
-    engine::SaveDateTime lastestStartTime;
-    engine::SaveDateTime lastestSigningTime;
-    engine::SaveDateTime lastestLoginTime;
+    DateTime lastestStartTime;
+    DateTime lastestSigningTime;
+    DateTime lastestLoginTime;
     std::vector<int> signings;
     std::vector<int> successDailyDataIndexs;
     std::vector<DailyData> dailyDatas;
