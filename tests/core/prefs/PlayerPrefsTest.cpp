@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/prefs/PlayerPrefs.h"
+#include "tests/core/support/CapturedLog.h"
+
+namespace quell {
+namespace {
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    PlayerPrefsTest() : folder(std::filesystem::temp_directory_path() / "quell-player-prefs") {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    ~PlayerPrefsTest() override {
+        PlayerPrefs::Close();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(PlayerPrefsTest, ValuesOutliveTheRunThatStoredThem) {
+    PlayerPrefs::Open(folder);
+    PlayerPrefs::SetInt("privacyPanel", 1);
+    PlayerPrefs::SetString("name", "板栗");
+    PlayerPrefs::SetFloat("volume", 0.25f);
+    PlayerPrefs::Close();
+    EXPECT_FALSE(PlayerPrefs::IsOpen());
+
+    PlayerPrefs::Open(folder);
+    EXPECT_EQ(PlayerPrefs::GetInt("privacyPanel"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "板栗");
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetInt("group", -1), -1);
+    PlayerPrefs::DeleteKey("privacyPanel");
+    EXPECT_FALSE(PlayerPrefs::HasKey("privacyPanel"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("name"));
+}
+
+TEST_F(PlayerPrefsTest, WithoutOpenPreferencesReadsGiveDefaultsAndWritesAreReported) {
+    testing::CapturedLog log;
+    EXPECT_EQ(PlayerPrefs::GetInt("privacyPanel", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetString("name", "x"), "x");
+    EXPECT_FALSE(PlayerPrefs::HasKey("name"));
+    PlayerPrefs::SetInt("privacyPanel", 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error,
+                        "PlayerPrefs: no stored preferences are open; set \"privacyPanel\" is dropped"),
+              1);
+    PlayerPrefs::Save();  // nothing to write, nothing to say
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+}  // namespace
+}  // namespace quell
