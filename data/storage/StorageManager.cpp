@@ -5,6 +5,7 @@
 #include "core/errors/ExceptionText.h"
 #include "core/errors/GameException.h"
 #include "core/log/LogManager.h"
+#include "core/prefs/PlayerPrefs.h"
 #include "data/storage/HiddenFileName.h"
 #include "data/storage/SetAside.h"
 #include "data/types/JsonFields.h"
@@ -68,9 +69,10 @@ bool StorageManager::EnsureAttached() {
     if (files_) return true;
     engine::Application* app = engine::Application::Current();
     if (!app) return false;
+    files_ = std::make_unique<engine::SaveFiles>(app->persistentDataPath());
     // Without stored preferences the conversion flag is not kept, so the conversion runs at each
     // start; it finds no plain files after the first and leaves the encrypted ones alone.
-    files_ = std::make_unique<engine::SaveFiles>(app->persistentDataPath());
+    if (!preferences_) preferences_ = PlayerPrefs::preferences();
     if (!reporter_) reporter_ = std::make_unique<LogManagerExceptionReporter>();
     return true;
 }

@@ -35,7 +35,7 @@ namespace quell {
 // falls back to the caller's default and a write is dropped, both logged.
 //
 // The save library and the stored preferences are attached at start-up (Attach); without that,
-// OnInit opens the save library on the application's data folder itself.
+// OnInit opens the save library on the application's data folder itself, with the open PlayerPrefs.
 // Main thread only.
 class StorageManager : public Manager<StorageManager> {
 public:

@@ -7,15 +7,23 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/prefs/PlayerPrefs.h"
 #include "data/storage/IExceptionReporter.h"
 #include "data/storage/StorageManager.h"
 #include "engine/app/Clocks.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFiles.h"
 #include "tests/core/support/CapturedLog.h"
+
+namespace quell {
+
+inline void PrintTo(const DateTime& time, std::ostream* out) { *out << time.ToString(); }
+
+}  // namespace quell
 
 namespace quell::testing {
 
@@ -52,7 +60,7 @@ protected:
 
     ~StorageFixture() override {
         storage().Attach(nullptr, nullptr);
-        preferences.reset();
+        PlayerPrefs::Close();
         engine::IWallClock::SetCurrent(previousClock_);
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
@@ -63,9 +71,9 @@ protected:
     // A new run: everything in memory is dropped and the storage starts up again from the disk.
     void Restart() {
         storage().Attach(nullptr, nullptr);
-        preferences.reset();
-        preferences = std::make_unique<engine::Preferences>(folder, FastSaves());
-        storage().Attach(std::make_unique<engine::SaveFiles>(folder, FastSaves()), preferences.get(),
+        PlayerPrefs::Open(folder);
+        preferences = PlayerPrefs::preferences();
+        storage().Attach(std::make_unique<engine::SaveFiles>(folder, FastSaves()), preferences,
                          std::make_unique<FakeExceptionReporter>(reported));
         storage().OnInit();
     }
@@ -101,7 +109,7 @@ protected:
     CapturedLog log;
     std::filesystem::path folder;
     std::shared_ptr<engine::FixedWallClock> clock;
-    std::unique_ptr<engine::Preferences> preferences;
+    engine::Preferences* preferences = nullptr;  // the open PlayerPrefs
     std::vector<std::string> reported;
 
 private:
