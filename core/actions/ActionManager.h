@@ -36,8 +36,9 @@ template <>
 class ActionManager::DelegateAction<> : public IDelegateAction<> {
 public:
     explicit DelegateAction(std::function<void()> action) : action(std::move(action)) {}
+    // A copy runs, so a callback may release (or destroy) its own holder while it runs.
     void Invoke() override {
-        if (action) action();
+        if (auto run = action) run();
     }
     void Release() override { action = nullptr; }
 
@@ -50,7 +51,7 @@ class ActionManager::DelegateAction<T> : public IDelegateAction<T> {
 public:
     explicit DelegateAction(std::function<void(const T&)> action) : action(std::move(action)) {}
     void Invoke(const T& value) override {
-        if (action) action(value);
+        if (auto run = action) run(value);
     }
     void Release() override { action = nullptr; }
 
@@ -69,7 +70,7 @@ class ActionManager::DelegateFunc : public IDelegateFunc<T> {
 public:
     explicit DelegateFunc(std::function<T()> func) : func(std::move(func)) {}
     T Invoke() override {
-        if (func) return func();
+        if (auto run = func) return run();
         detail::ReportEmptyFunc();
         return T{};
     }

@@ -34,16 +34,19 @@ Routine::~Routine() {
 }
 
 void WaitForNextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
-    h.promise().state->ready = nullptr;
+    // Started before the routine phase of a frame, it must still wait for the next frame.
+    std::int64_t frame = Time::frameCount();
+    h.promise().state->ready = [frame] { return Time::frameCount() > frame; };
 }
 
 void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
-    double until = Time::time() + seconds;
+    // A little slack, so 0.3 s on 0.1 s frames takes three frames despite rounding.
+    double until = Time::time() + seconds - 1e-6;
     h.promise().state->ready = [until] { return Time::time() >= until; };
 }
 
 void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
-    double until = Time::realtimeSinceStartup() + seconds;
+    double until = Time::realtimeSinceStartup() + seconds - 1e-6;
     h.promise().state->ready = [until] { return Time::realtimeSinceStartup() >= until; };
 }
 

@@ -62,3 +62,22 @@ TEST(ActionManager, AFunctionHolderGivesTheResultAndAValueInitialisedOneWhenEmpt
 
 }  // namespace
 }  // namespace quell
+
+namespace quell {
+namespace {
+
+TEST(ActionManager, AHolderReleasedFromItsOwnCallbackFinishesTheCall) {
+    std::unique_ptr<IDelegateAction<>> holder;
+    std::string seen;
+    std::string text = "a long enough text to live on the heap, not in a small buffer";
+    holder = ActionManager::GetAction([&, text] {
+        holder->Release();
+        seen = text;  // the captured text must still be alive here
+    });
+    holder->Invoke();
+    EXPECT_EQ(seen, text);
+    holder->Invoke();  // released: nothing happens
+}
+
+}  // namespace
+}  // namespace quell

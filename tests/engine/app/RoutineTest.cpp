@@ -114,3 +114,29 @@ TEST_F(RoutineFixture, WaitsForAWorkerTask) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class Starter : public Component {
+public:
+    std::vector<std::string>* trace = nullptr;
+    bool started = false;
+    void Update() override {
+        if (started) return;
+        started = true;
+        StartRoutine(*this, Steps(*trace));
+    }
+};
+
+TEST_F(RoutineFixture, ARoutineStartedInAnUpdateWaitsForTheNextFrame) {
+    auto* s = app.scene().CreateObject("s")->AddComponent<Starter>();
+    s->trace = &trace;
+    Frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"start"}));
+    Frames(1);
+    EXPECT_EQ(trace.back(), "frame");
+}
+
+}  // namespace
+}  // namespace engine
