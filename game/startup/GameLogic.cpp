@@ -1,0 +1,59 @@
+#include "game/startup/GameLogic.h"
+
+#include "game/startup/GameManagers.h"
+
+namespace quell {
+
+GameLogic::GameLogic() : managerLogic_(std::make_unique<ManagerLogic>()) {}
+
+void GameLogic::SetRoot(engine::Ref<engine::Component> component) {
+    root = component;
+    managerLogic_->SetRoot(std::move(component));
+}
+
+void GameLogic::OnStartup() {
+    RegisterGameManagers(*managerLogic_);
+    managerLogic_->OnInit(LogicWeight::GAME);
+}
+
+void GameLogic::OnInit(LogicWeight weight) {
+    managerLogic_->OnInit(weight);
+}
+
+void GameLogic::OnReset(LogicWeight weight) {
+    managerLogic_->OnReset(weight);
+}
+
+void GameLogic::OnPause(bool paused) {
+    managerLogic_->OnPause(paused);
+}
+
+void GameLogic::OnFocus(bool focus) {
+    managerLogic_->OnFocus(focus);
+}
+
+void GameLogic::OnUpdate() {
+    managerLogic_->OnUpdate();
+}
+
+void GameLogic::OnLateTick() {
+    managerLogic_->OnLateTick();
+}
+
+void GameLogic::OnPhysicsTick() {
+    managerLogic_->OnPhysicsTick();
+}
+
+void GameLogic::OnExitScene() {
+    managerLogic_->OnExitScene();
+}
+
+void GameLogic::OnEnterScene() {
+    managerLogic_->OnEnterScene();
+}
+
+void GameLogic::OnQuit() {
+    managerLogic_->OnDestroy();
+}
+
+}  // namespace quell

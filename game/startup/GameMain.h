@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/procedure/IBindingServices.h"
+#include "core/procedure/IGameEntry.h"
+#include "core/procedure/IPageOpener.h"
+#include "core/procedure/IStartupServices.h"
+#include "core/singleton/MonoSingleton.h"
+#include "engine/object/Ref.h"
+#include "engine/scene/GameObject.h"
+
+namespace quell {
+
+class StandInPageOpener;
+class StandInServices;
+
+// The game's main component, on the scene object "GameMain" whose child "UIRoot" holds the UI.
+// At creation it sets up logging and the stored preferences; when the scene starts it builds the
+// manager layer, opens the first pages and runs the start-up procedure, which ends in EnterGame.
+// Each frame it ticks the logging library and the managers; it relays late updates, pause, focus
+// and quit to them.
+class GameMain : public MonoSingleton<GameMain>, public IGameEntry {
+public:
+    // The ad units handed to the ad SDK wrapper at start-up.
+    std::string interstitialAdUnitId = "70c2e9b4a6f1358d";
+    std::string rewardedAdUnitId = "d6b3a0f7e2c49518";
+    std::string bannerAdUnitId = "3b07f6a2c9e0d4b1";
+    // Shown as the scene starts, when set.
+    engine::Ref<engine::GameObject> LoadingObj;
+
+    GameMain();
+    ~GameMain() override;
+
+    // What start-up opens pages with and calls services through; stand-ins that only log until
+    // the real ones are set. Read when the scene starts.
+    void SetPageOpener(engine::Ref<IPageOpener> pages) { pages_ = std::move(pages); }
+    void SetStartupServices(engine::Ref<IStartupServices> services) { startup_ = std::move(services); }
+    void SetBindingServices(engine::Ref<IBindingServices> services) { binding_ = std::move(services); }
+    const engine::Ref<IPageOpener>& pageOpener() const { return pages_; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+    // The end of start-up: the privacy notice while the player has not accepted it, then
+    // "OnInitFinished".
+    void EnterGame() override;
+    void CheckPrivacy();
+
+private:
+    void OpenPage(std::string_view pageId);
+    void Shutdown();
+
+    std::unique_ptr<StandInPageOpener> standInPages_;
+    std::unique_ptr<StandInServices> standInServices_;
+    engine::Ref<IPageOpener> pages_;
+    engine::Ref<IStartupServices> startup_;
+    engine::Ref<IBindingServices> binding_;
+    bool managersStarted_ = false;
+};
+
+}  // namespace quell

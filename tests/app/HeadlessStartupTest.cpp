@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/events/EventManager.h"
+#include "core/log/LogAgent.h"
+#include "core/log/QLog.h"
+#include "core/pool/ObjectPoolManager.h"
+#include "core/prefs/PlayerPrefs.h"
+#include "core/procedure/ProcedureManager.h"
+#include "core/singleton/MonoSingletonCreator.h"
+#include "data/storage/StorageManager.h"
+#include "engine/app/Application.h"
+#include "engine/app/Time.h"
+#include "engine/runtime/EngineRuntime.h"
+#include "game/startup/GameLogic.h"
+#include "game/startup/GameScene.h"
+#include "tests/core/support/CapturedLog.h"
+
+namespace quell {
+namespace {
+
+namespace fs = std::filesystem;
+
+int g_initFinished = 0;
+void CountInitFinished() {
+    ++g_initFinished;
+}
+
+// What a headless run of the game's start-up left behind.
+struct RunResult {
+    int exitCode = -1;
+    std::vector<ManagerBase*> registered;
+    std::vector<ManagerBase*> initialised;
+    int procedureStep = 0;
+    std::vector<std::string> lines;  // every engine log line, in order
+};
+
+class HeadlessStartup : public ::testing::Test {
+protected:
+    HeadlessStartup() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataDir = fs::temp_directory_path() / "quell-headless-startup" / info->name();
+        fs::remove_all(dataDir);
+        g_initFinished = 0;
+    }
+    ~HeadlessStartup() override {
+        EventManager::ClearListener();
+        LogAgent::Release();
+        std::error_code ec;
+        fs::remove_all(dataDir, ec);
+    }
+
+    // As `quellbrook --headless --frames 120 --data-dir DIR`, in this process at a fixed step.
+    RunResult Run() {
+        RunResult result;
+        testing::CapturedLog log;
+        MonoSingletonCreator::ResetApplicationQuit();
+        LogAgent::Release();
+        EventManager::ClearListener();
+        engine::LaunchOptions options;
+        options.headless = true;
+        options.frames = 120;
+        options.fixedDt = 1.0 / 60.0;
+        options.dataDir = dataDir.string();
+        {
+            engine::EngineRuntime runtime(options);
+            std::string error;
+            if (!runtime.Start(error)) {
+                ADD_FAILURE() << error;
+                return result;
+            }
+            BuildGameScene(runtime.app());
+            EventManager::AddEventListener("OnInitFinished", &CountInitFinished);
+            runtime.app().AddHook(engine::FramePhase::Render, "observe", [&result] {
+                if (engine::Time::frameCount() == 60) QLog::Error("an error line of the run");
+                if (engine::Time::frameCount() != 120) return;
+                const ManagerLogic& managers = GameLogic::Instance().managerLogic();
+                result.registered = managers.managerList();
+                result.initialised = managers.managerInitedList();
+                result.procedureStep = ProcedureManager::Instance().procedureStep;
+            });
+            result.exitCode = runtime.Run();
+        }
+        for (const auto& line : log.lines) result.lines.push_back(line.second);
+        return result;
+    }
+
+    static int Count(const RunResult& run, const std::string& line) {
+        return static_cast<int>(std::count(run.lines.begin(), run.lines.end(), line));
+    }
+    static int CountStarting(const RunResult& run, const std::string& prefix) {
+        return static_cast<int>(std::count_if(run.lines.begin(), run.lines.end(),
+                                              [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+    }
+    static std::ptrdiff_t Index(const RunResult& run, const std::string& line) {
+        return std::find(run.lines.begin(), run.lines.end(), line) - run.lines.begin();
+    }
+
+    std::string LogFileText() const {
+        std::string text;
+        for (const auto& entry : fs::directory_iterator(dataDir / "log")) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream content;
+            content << in.rdbuf();
+            text += content.str();
+        }
+        return text;
+    }
+
+    fs::path dataDir;
+};
+
+TEST_F(HeadlessStartup, RunsFromTheFirstLogLineToTheGameAndExits) {
+    RunResult run = Run();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(Count(run, "【Core】Game Start"), 1);
+
+    const std::vector<ManagerBase*> order = {&StorageManager::Instance(), &ProcedureManager::Instance(),
+                                             &ObjectPoolManager::Instance()};
+    EXPECT_EQ(run.registered, order);
+    EXPECT_EQ(run.initialised, order);
+
+    // The chain, in order, each job one after the other, then the game.
+    const std::ptrdiff_t lobby = Index(run, "openPage name:LobbyPanel (no page framework in this build)");
+    const std::ptrdiff_t sdk = Index(run, "Starting job: SDKInitJob DEP=> None");
+    const std::ptrdiff_t analytics = Index(run, "Starting job: LogInitJob DEP=> None");
+    const std::ptrdiff_t privacy = Index(run, "openPage name:PrivacyPanel (no page framework in this build)");
+    EXPECT_LT(Index(run, "openPage name:BGPanel (no page framework in this build)"), lobby);
+    EXPECT_LT(lobby, sdk);
+    EXPECT_LT(sdk, analytics);
+    EXPECT_LT(analytics, privacy);
+    EXPECT_LT(privacy, static_cast<std::ptrdiff_t>(run.lines.size()));
+    EXPECT_EQ(CountStarting(run, "Job completed: SDKInitJob [Success]"), 1);
+    EXPECT_EQ(CountStarting(run, "Job completed: LogInitJob [Success]"), 1);
+    EXPECT_EQ(run.procedureStep, ProcedureManager::STEP_ENTERGAME);
+    EXPECT_EQ(g_initFinished, 1);
+
+    // Only error lines go to the log file.
+    ASSERT_TRUE(fs::is_directory(dataDir / "log"));
+    const std::string file = LogFileText();
+    EXPECT_NE(file.find("an error line of the run\n"), std::string::npos) << file;
+    EXPECT_EQ(file.find("Game Start"), std::string::npos) << file;
+}
+
+TEST_F(HeadlessStartup, AcceptedPrivacyIsRememberedAcrossRuns) {
+    RunResult first = Run();
+    EXPECT_EQ(Count(first, "openPage name:PrivacyPanel (no page framework in this build)"), 1);
+
+    PlayerPrefs::Open(dataDir);
+    PlayerPrefs::SetInt("privacyPanel", 1);
+    PlayerPrefs::Close();
+    g_initFinished = 0;
+    RunResult second = Run();
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(Count(second, "openPage name:PrivacyPanel (no page framework in this build)"), 0);
+    EXPECT_EQ(g_initFinished, 1);
+    EXPECT_EQ(second.procedureStep, ProcedureManager::STEP_ENTERGAME);
+}
+
+}  // namespace
+}  // namespace quell

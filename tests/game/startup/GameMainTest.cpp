@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "core/events/EventManager.h"
+#include "core/manager/Manager.h"
+#include "core/pool/ObjectPoolManager.h"
+#include "core/prefs/PlayerPrefs.h"
+#include "core/procedure/IPageOpener.h"
+#include "core/procedure/ProcedureManager.h"
+#include "core/singleton/MonoSingletonCreator.h"
+#include "data/storage/StorageManager.h"
+#include "game/startup/GameLogic.h"
+#include "game/startup/GameMain.h"
+#include "game/startup/GameScene.h"
+#include "tests/core/framework_support/AppFixture.h"
+
+namespace quell {
+namespace {
+
+std::vector<std::string> g_trace;
+
+void OnInitFinished() {
+    g_trace.push_back("OnInitFinished");
+}
+
+class RecordingPages : public engine::Object, public IPageOpener {
+public:
+    void OpenPage(std::string_view pageId, std::any) override {
+        g_trace.push_back("open " + std::string(pageId));
+    }
+    void ClosePage(std::string_view pageId) override { g_trace.push_back("close " + std::string(pageId)); }
+};
+
+// A manager with every schedule, registered after start-up to watch what the main component relays.
+class Probe : public Manager<Probe>, public IUpdate, public ILateTick, public ISlowUpdate {
+public:
+    void OnUpdate(float) override { ++updates; }
+    void OnLateTick(float) override { ++lateTicks; }
+    void OnSlowUpdate(float) override { ++slowTicks; }
+    void OnPause(bool paused) override { g_trace.push_back(paused ? "pause" : "resume"); }
+    void OnFocus(bool focus) override { g_trace.push_back(focus ? "focus" : "blur"); }
+    void OnDestroy() override {
+        g_trace.push_back("destroy");
+        Manager::OnDestroy();
+    }
+    int updates = 0, lateTicks = 0, slowTicks = 0;
+};
+
+class GameMainTest : public testing::AppFixture {
+protected:
+    GameMainTest() {
+        g_trace.clear();
+        MonoSingletonCreator::ResetApplicationQuit();
+        main = BuildGameScene(*app);
+        main->SetPageOpener(engine::Ref<IPageOpener>::FromInterface(&pages, &pages));
+        EventManager::AddEventListener("OnInitFinished", &OnInitFinished);
+    }
+    ~GameMainTest() override { EventManager::ClearListener(); }
+
+    GameMain* main = nullptr;
+    RecordingPages pages;
+};
+
+TEST_F(GameMainTest, StartUpOpensTheFirstPagesAndEndsInTheGame) {
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "【Core】Game Start"), 1);
+    EXPECT_TRUE(g_trace.empty());  // the scene starts with the first frame
+    Frames(1);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open BGPanel", "open LobbyPanel"}));
+    const auto& registered = GameLogic::Instance().managerLogic().managerList();
+    EXPECT_EQ(registered,
+              (std::vector<ManagerBase*>{&StorageManager::Instance(), &ProcedureManager::Instance(),
+                                         &ObjectPoolManager::Instance()}));
+    EXPECT_EQ(GameLogic::Instance().managerLogic().managerInitedList(), registered);
+    EXPECT_EQ(ProcedureManager::Instance().main().get(), main);
+    EXPECT_EQ(GameLogic::Instance().root.get(), main);
+
+    Frames(5);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open BGPanel", "open LobbyPanel", "open PrivacyPanel",
+                                                 "OnInitFinished"}));
+    EXPECT_EQ(ProcedureManager::Instance().procedureStep, ProcedureManager::STEP_ENTERGAME);
+    EXPECT_FALSE(app->multiTouchEnabled);
+    EXPECT_TRUE(app->runInBackground);
+}
+
+TEST_F(GameMainTest, EnteringTheGameAfterConsentOpensNoPrivacyPage) {
+    ASSERT_TRUE(PlayerPrefs::IsOpen());
+    PlayerPrefs::SetInt("privacyPanel", 1);
+    main->EnterGame();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"OnInitFinished"}));
+    PlayerPrefs::SetInt("privacyPanel", 0);
+    main->EnterGame();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"OnInitFinished", "open PrivacyPanel", "OnInitFinished"}));
+}
+
+TEST_F(GameMainTest, FramesPauseFocusAndQuitReachTheManagers) {
+    Frames(1);
+    Probe& probe = Probe::Instance();
+    probe.updates = probe.lateTicks = probe.slowTicks = 0;
+    GameLogic::Instance().managerLogic().RegisterManager(&probe, LogicWeight::GAME);
+    GameLogic::Instance().OnInit(LogicWeight::GAME);
+
+    Frames(10);  // one second of game time
+    EXPECT_EQ(probe.updates, 10);
+    EXPECT_EQ(probe.lateTicks, 10);
+    EXPECT_EQ(probe.slowTicks, 1);
+
+    g_trace.clear();
+
+    app->NotifyPause(true);
+    app->NotifyFocus(false);
+    Frames(1);
+    app->NotifyPause(false);
+    Frames(1);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"pause", "blur", "resume"}));
+
+    scene().BroadcastQuit();
+    EXPECT_EQ(g_trace.back(), "destroy");
+    EXPECT_TRUE(GameLogic::Instance().managerLogic().managerList().empty());
+    EXPECT_FALSE(PlayerPrefs::IsOpen());
+    EXPECT_EQ(ProcedureManager::Instance().procedureStep, 0);
+}
+
+}  // namespace
+}  // namespace quell
