@@ -98,15 +98,22 @@ public:
             }
         }
         if (state.group >= 0 && !graphics_.empty()) {
-            const Group& g = groups_[static_cast<std::size_t>(state.group)];
+            const Group g = groups_[static_cast<std::size_t>(state.group)];
             const auto* mask = dynamic_cast<const Mask*>(clipper);
             for (Graphic* graphic : graphics_) {
+                int itemGroup = state.group;
+                int sortingOrder = g.sortingOrder;
+                if (std::optional<int> own = graphic->ownSortingOrder()) {  // a group of its own
+                    groups_.push_back({g.canvas, g.root, g.camera, *own, static_cast<int>(groups_.size())});
+                    itemGroup = static_cast<int>(groups_.size()) - 1;
+                    sortingOrder = *own;
+                }
                 DrawItem item;
                 item.graphic = graphic;
                 item.canvas = g.canvas;
                 item.rootCanvas = g.root;
                 item.camera = g.camera;
-                item.sortingOrder = g.sortingOrder;
+                item.sortingOrder = sortingOrder;
                 item.clipped = state.clipped;
                 item.clipRect = state.clip;
                 item.alpha = state.alpha;
@@ -114,7 +121,7 @@ public:
                 item.interactable = state.interactable;
                 item.visible = !mask || mask->showMaskGraphic();
                 out_.push_back(std::move(item));
-                itemGroup_.push_back(state.group);
+                itemGroup_.push_back(itemGroup);
             }
         }
         for (const auto& child : obj.children()) Walk(*child, state);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/object/Color.h"
 #include "engine/scene/Rect.h"
@@ -51,6 +52,10 @@ public:
     const std::shared_ptr<const Texture>& meshTexture() const { return meshTexture_; }
     void Rebuild();
     std::uint64_t rebuildCount() const { return rebuildCount_; }
+
+    // Renderers (particles, trails) take their own place among the canvases by this sorting order
+    // instead of drawing in their canvas's place; ordinary graphics have none.
+    virtual std::optional<int> ownSortingOrder() const { return std::nullopt; }
 
     // Sizes a layout would give it; 0 when it has no opinion.
     virtual float preferredWidth() const { return 0.0f; }
