@@ -5,10 +5,10 @@
 #include "core/assets/AssetSystem.h"
 #include "core/audio/IVibrator.h"
 #include "core/scene/SceneUtils.h"
+#include "core/ui/UGUITools.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Log.h"
 #include "engine/resources/TemplateClone.h"
-#include "engine/scene/Scene.h"
 
 namespace quell {
 
@@ -66,13 +66,14 @@ void AudioManager::Teardown() {
 
 void AudioManager::CreateTemplate() {
     engine::Component* host = main().get();
-    engine::Scene* scene = engine::Scene::Current();
-    if (!host || !scene) {
+    engine::GameObject* root = host ? UGUITools::AddChild(&host->gameObject()) : nullptr;
+    engine::GameObject* player = root ? UGUITools::AddChild(root) : nullptr;
+    if (!player) {
         engine::Log::Error("AudioManager: no root component to put \"AudioRoot\" under; no sound will play");
         return;
     }
-    engine::GameObject* root = scene->CreateObject("AudioRoot", &host->gameObject());
-    engine::GameObject* player = scene->CreateObject("AudioSource", root);
+    root->SetName("AudioRoot");
+    player->SetName("AudioSource");
     audioRoot_ = root;
     audioSourceTemplate = player->AddComponent<engine::AudioSource>();
 }
