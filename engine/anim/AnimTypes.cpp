@@ -4,6 +4,10 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/MeshRenderer.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/ParticleSystemRenderer.h"
+#include "engine/anim/TrailRenderer.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDrawingTypes.h"
@@ -29,6 +33,46 @@ MethodInfo Action(const char* name, Fn fn) {
 void RegisterAnimTypes() {
     auto& r = TypeRegistry::Instance();
     if (!r.Get<Graphic>()) RegisterUiDrawingTypes();
+
+    r.Register<Renderer>("Renderer")
+        .Base<Graphic>()
+        .Property("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder)
+        .Property("sprite", &Renderer::spritePath, &Renderer::SetSpritePath);
+    r.Register<ParticleSystemRenderer>("ParticleSystemRenderer").Base<Renderer>().Factory();
+    r.Register<MeshRenderer>("MeshRenderer")
+        .Base<Renderer>()
+        .Factory()
+        .Property("size", &MeshRenderer::size, &MeshRenderer::SetSize);
+    r.Register<TrailRenderer>("TrailRenderer")
+        .Base<Renderer>()
+        .Factory()
+        .Property("time", &TrailRenderer::time, &TrailRenderer::SetTime)
+        .Property("startWidth", &TrailRenderer::startWidth, &TrailRenderer::SetStartWidth)
+        .Property("endWidth", &TrailRenderer::endWidth, &TrailRenderer::SetEndWidth)
+        .Property("startColor", &TrailRenderer::startColor, &TrailRenderer::SetStartColor)
+        .Property("endColor", &TrailRenderer::endColor, &TrailRenderer::SetEndColor)
+        .Property("minVertexDistance", &TrailRenderer::minVertexDistance,
+                  &TrailRenderer::SetMinVertexDistance)
+        .Property("emitting", &TrailRenderer::emitting, &TrailRenderer::SetEmitting)
+        .ReadOnly("positionCount", &TrailRenderer::positionCount)
+        .Method("Clear", &TrailRenderer::Clear);
+
+    r.Register<ParticleSystem>("ParticleSystem")
+        .Base<Component>()
+        .Factory()
+        .Property("main", &ParticleSystem::mainJson, &ParticleSystem::SetMainJson)
+        .Property("emission", &ParticleSystem::emissionJson, &ParticleSystem::SetEmissionJson)
+        .Property("shape", &ParticleSystem::shapeJson, &ParticleSystem::SetShapeJson)
+        .Property("randomSeed", &ParticleSystem::randomSeed, &ParticleSystem::SetRandomSeed)
+        .Property("useAutoRandomSeed", &ParticleSystem::useAutoRandomSeed,
+                  &ParticleSystem::SetUseAutoRandomSeed)
+        .ReadOnly("isPlaying", &ParticleSystem::isPlaying)
+        .ReadOnly("isEmitting", &ParticleSystem::isEmitting)
+        .ReadOnly("particleCount", &ParticleSystem::particleCount)
+        .CustomMethod(Action<ParticleSystem>("Play", [](ParticleSystem& s) { s.Play(); }))
+        .CustomMethod(Action<ParticleSystem>("Stop", [](ParticleSystem& s) { s.Stop(); }))
+        .CustomMethod(Action<ParticleSystem>("Clear", [](ParticleSystem& s) { s.Clear(); }))
+        .CustomMethod(Action<ParticleSystem>("Pause", [](ParticleSystem& s) { s.Pause(); }));
 
     r.Register<Animator>("Animator")
         .Base<Component>()
