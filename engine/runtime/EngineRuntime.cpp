@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/CreateAudioBackend.h"
@@ -18,7 +19,9 @@
 #include "engine/scene/Screen.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/BaseInputModule.h"
+#include "engine/ui/ControlTypes.h"
 #include "engine/ui/EventSystemTypes.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiDrawingTypes.h"
 
 namespace engine {
@@ -26,6 +29,8 @@ namespace engine {
 void EngineRuntime::RegisterEngineTypes() {
     RegisterUiDrawingTypes();
     RegisterEventSystemTypes();
+    RegisterControlTypes();
+    RegisterAnimTypes();
     AudioSource::Register(&Resources::LoadAudioClip);
 }
 
@@ -122,6 +127,8 @@ bool EngineRuntime::Start(std::string& error) {
     tweens_ = std::make_unique<TweenEngine>();
     tweens_->AttachTo(app);
 
+    // Layouts are brought up to date before anything is drawn.
+    LayoutRebuilder::AttachTo(app);
     app.AddHook(FramePhase::Render, "render", [this] { renderer_->RenderFrame(app_->scene()); });
     return true;
 }
