@@ -21,6 +21,8 @@
 #include "core/random/SharedRandom.h"
 #include "core/random/WeightedPick.h"
 #include "core/text/ToText.h"
+#include "core/tools/OrvelToolsGeometry.h"
+#include "core/tools/OrvelToolsNumbers.h"
 
 namespace engine {
 class TypeInfo;
