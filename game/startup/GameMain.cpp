@@ -1,5 +1,7 @@
 #include "game/startup/GameMain.h"
 
+#include "core/audio/AudioConst.h"
+#include "core/audio/AudioManager.h"
 #include "core/events/EventManager.h"
 #include "core/log/QLog.h"
 #include "core/prefs/PlayerPrefs.h"
@@ -65,6 +67,7 @@ void GameMain::Start() {
     }
     OpenPage("BGPanel");
     OpenPage("LobbyPanel");
+    AudioManager::Instance().PlayMusic(AudioConst::BACKGROUND, true);
     procedures.Launcher();
 }
 

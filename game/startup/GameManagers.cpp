@@ -1,8 +1,14 @@
 #include "game/startup/GameManagers.h"
 
+#include "core/assets/AssetManager.h"
+#include "core/assets/AssetSystem.h"
+#include "core/audio/AudioManager.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "core/procedure/ProcedureManager.h"
+#include "data/settings/GameSetting.h"
 #include "data/storage/StorageManager.h"
+#include "data/tables/TableDataManager.h"
+#include "data/user/UserDataManager.h"
 
 namespace quell {
 
@@ -11,12 +17,17 @@ namespace quell {
 void RegisterGameManagers(ManagerLogic& logic) {
     // The social-login manager is initialised first.
     logic.RegisterManager(&StorageManager::Instance(), LogicWeight::SYSTEM);
-    // GameSetting
+    logic.RegisterManager(&GameSetting::Instance(), LogicWeight::SYSTEM);
     logic.RegisterManager(&ProcedureManager::Instance(), LogicWeight::SYSTEM);
-    // AssetSystem, AssetManager, TableDataManager
+    logic.RegisterManager(&AssetSystem::Instance(), LogicWeight::SYSTEM);
+    logic.RegisterManager(&Wend::AssetManager::Instance(), LogicWeight::SYSTEM);
+    logic.RegisterManager(&TableDataManager::Instance(), LogicWeight::SYSTEM);
     logic.RegisterManager(&ObjectPoolManager::Instance(), LogicWeight::SYSTEM);
-    // UIPageManager, EffectManager, AudioManager, DotManager, UserDataManager, PlayLogic,
-    // AchievementManager, ItemsManager, ChallengeManager, DailyChallengeManager
+    // UIPageManager, EffectManager
+    logic.RegisterManager(&AudioManager::Instance(), LogicWeight::SYSTEM);
+    // DotManager
+    logic.RegisterManager(&UserDataManager::Instance(), LogicWeight::SYSTEM);
+    // PlayLogic, AchievementManager, ItemsManager, ChallengeManager, DailyChallengeManager
     // The ad SDK wrapper is initialised here.
     // AdManager, TimeManager, NetworkManager, LoginManager, VideoManager, RemoteConfigHandleManager
     // AchievementSystemManager, with weight GAME

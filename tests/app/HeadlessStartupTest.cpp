@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/AssetManager.h"
+#include "core/assets/AssetSystem.h"
+#include "core/audio/AudioManager.h"
 #include "core/events/EventManager.h"
 #include "core/log/LogAgent.h"
 #include "core/log/QLog.h"
@@ -13,7 +16,10 @@
 #include "core/prefs/PlayerPrefs.h"
 #include "core/procedure/ProcedureManager.h"
 #include "core/singleton/MonoSingletonCreator.h"
+#include "data/settings/GameSetting.h"
 #include "data/storage/StorageManager.h"
+#include "data/tables/TableDataManager.h"
+#include "data/user/UserDataManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/runtime/EngineRuntime.h"
@@ -120,8 +126,10 @@ TEST_F(HeadlessStartup, RunsFromTheFirstLogLineToTheGameAndExits) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(Count(run, "【Core】Game Start"), 1);
 
-    const std::vector<ManagerBase*> order = {&StorageManager::Instance(), &ProcedureManager::Instance(),
-                                             &ObjectPoolManager::Instance()};
+    const std::vector<ManagerBase*> order = {
+        &StorageManager::Instance(),    &GameSetting::Instance(),        &ProcedureManager::Instance(),
+        &AssetSystem::Instance(),       &Wend::AssetManager::Instance(), &TableDataManager::Instance(),
+        &ObjectPoolManager::Instance(), &AudioManager::Instance(),       &UserDataManager::Instance()};
     EXPECT_EQ(run.registered, order);
     EXPECT_EQ(run.initialised, order);
 

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/AssetManager.h"
+#include "core/assets/AssetSystem.h"
+#include "core/audio/AudioManager.h"
 #include "core/events/EventManager.h"
 #include "core/manager/Manager.h"
 #include "core/pool/ObjectPoolManager.h"
@@ -11,7 +14,10 @@
 #include "core/procedure/IPageOpener.h"
 #include "core/procedure/ProcedureManager.h"
 #include "core/singleton/MonoSingletonCreator.h"
+#include "data/settings/GameSetting.h"
 #include "data/storage/StorageManager.h"
+#include "data/tables/TableDataManager.h"
+#include "data/user/UserDataManager.h"
 #include "game/startup/GameLogic.h"
 #include "game/startup/GameMain.h"
 #include "game/startup/GameScene.h"
@@ -71,8 +77,10 @@ TEST_F(GameMainTest, StartUpOpensTheFirstPagesAndEndsInTheGame) {
     EXPECT_EQ(g_trace, (std::vector<std::string>{"open BGPanel", "open LobbyPanel"}));
     const auto& registered = GameLogic::Instance().managerLogic().managerList();
     EXPECT_EQ(registered,
-              (std::vector<ManagerBase*>{&StorageManager::Instance(), &ProcedureManager::Instance(),
-                                         &ObjectPoolManager::Instance()}));
+              (std::vector<ManagerBase*>{
+                  &StorageManager::Instance(), &GameSetting::Instance(), &ProcedureManager::Instance(),
+                  &AssetSystem::Instance(), &Wend::AssetManager::Instance(), &TableDataManager::Instance(),
+                  &ObjectPoolManager::Instance(), &AudioManager::Instance(), &UserDataManager::Instance()}));
     EXPECT_EQ(GameLogic::Instance().managerLogic().managerInitedList(), registered);
     EXPECT_EQ(ProcedureManager::Instance().main().get(), main);
     EXPECT_EQ(GameLogic::Instance().root.get(), main);
