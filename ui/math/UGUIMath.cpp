@@ -7,10 +7,10 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include "core/ui/UGUITools.h"
 #include "engine/object/Log.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
 
@@ -44,25 +44,6 @@ float SpringFactor(float strength) {
 float DampenDistanceFactor(float k, int ms, float f) {
     const float lnK = std::log(k);
     return lnK == 0.0f ? static_cast<float>(ms) : (f - 1.0f) / lnK;
-}
-
-// The main camera when it draws the layer, else the first enabled camera that does.
-engine::Camera* FindCameraForLayer(int layer) {
-    const int mask = 1 << (layer & 31);
-    engine::Scene* scene = engine::Scene::Current();
-    if (!scene) return nullptr;
-    engine::Camera* main = scene->mainCamera();
-    if (main && (main->cullingMask & mask) != 0) return main;
-    engine::Camera* found = nullptr;
-    scene->ForEachObject([&](engine::GameObject& obj) {
-        if (found) return;
-        for (engine::Camera* cam : obj.GetComponents<engine::Camera>())
-            if (cam->isActiveAndEnabled() && (cam->cullingMask & mask) != 0) {
-                found = cam;
-                return;
-            }
-    });
-    return found;
 }
 
 engine::Color Channels(std::uint32_t val) {
@@ -310,7 +291,7 @@ namespace {
 
 glm::vec2 ScreenToLocal(glm::vec2 pos, const engine::Transform& relativeTo, const engine::Transform& space) {
     const int layer = relativeTo.gameObject().layer();
-    engine::Camera* cam = FindCameraForLayer(layer);
+    engine::Camera* cam = UGUITools::FindCameraForLayer(layer);
     if (!cam) {
         engine::Log::Warning("No camera found for layer {}", layer);
         return pos;
@@ -346,13 +327,13 @@ void UGUIMath::OverlayPosition(engine::Transform& trans, glm::vec3 worldPos, con
 }
 
 void UGUIMath::OverlayPosition(engine::Transform& trans, glm::vec3 worldPos, const engine::Camera& worldCam) {
-    if (engine::Camera* myCam = FindCameraForLayer(trans.gameObject().layer()))
+    if (engine::Camera* myCam = UGUITools::FindCameraForLayer(trans.gameObject().layer()))
         OverlayPosition(trans, worldPos, worldCam, *myCam);
 }
 
 void UGUIMath::OverlayPosition(engine::Transform& trans, const engine::Transform& target) {
-    engine::Camera* myCam = FindCameraForLayer(trans.gameObject().layer());
-    engine::Camera* worldCam = FindCameraForLayer(target.gameObject().layer());
+    engine::Camera* myCam = UGUITools::FindCameraForLayer(trans.gameObject().layer());
+    engine::Camera* worldCam = UGUITools::FindCameraForLayer(target.gameObject().layer());
     if (myCam && worldCam) OverlayPosition(trans, target.position(), *worldCam, *myCam);
 }
 
