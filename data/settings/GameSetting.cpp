@@ -36,7 +36,7 @@ std::string_view SkinDot(int id, std::string_view classic, std::string_view choc
 
 }  // namespace
 
-GameSetting::GameSetting() : dotReporter(std::make_unique<LoggingDotReporter>()) {}
+GameSetting::GameSetting() : dotReporter_(std::make_unique<LoggingDotReporter>()) {}
 
 void GameSetting::OnInit() {
     ManagerBase::OnInit();
@@ -44,65 +44,78 @@ void GameSetting::OnInit() {
 }
 
 void GameSetting::InitHistoryValue() {
-    enableMusic = Storage().GetGameSettingBoolValue(kMusic, true);
-    enableSound = Storage().GetGameSettingBoolValue(kSound, true);
-    enableVibration = Storage().GetGameSettingBoolValue(kVibration, true);
-    enableNotification = Storage().GetGameSettingBoolValue(kNotification, true);
-    diceStyle = Storage().GetGameSettingBoolValue(kDiceStyle, false);
-    diceSkinId = Storage().GetGameSettingIntValue(kDiceSkin, 1);
-    backgroundSkinId = Storage().GetGameSettingIntValue(kBackgroundSkin, 1);
+    const bool music = enableMusic_, sound = enableSound_, vibration = enableVibration_;
+    enableMusic_ = Storage().GetGameSettingBoolValue(kMusic, true);
+    enableSound_ = Storage().GetGameSettingBoolValue(kSound, true);
+    enableVibration_ = Storage().GetGameSettingBoolValue(kVibration, true);
+    enableNotification_ = Storage().GetGameSettingBoolValue(kNotification, true);
+    diceStyle_ = Storage().GetGameSettingBoolValue(kDiceStyle, false);
+    diceSkinId_ = Storage().GetGameSettingIntValue(kDiceSkin, 1);
+    backgroundSkinId_ = Storage().GetGameSettingIntValue(kBackgroundSkin, 1);
+    if (music != enableMusic_ || sound != enableSound_ || vibration != enableVibration_)
+        audioChanged_.OnNext({});
 }
 
 void GameSetting::SetDotReporter(std::unique_ptr<IDotReporter> reporter) {
-    dotReporter = reporter ? std::move(reporter) : std::make_unique<LoggingDotReporter>();
+    dotReporter_ = reporter ? std::move(reporter) : std::make_unique<LoggingDotReporter>();
 }
 
 void GameSetting::SetEnableMusic(bool enable) {
-    enableMusic = enable;
-    Storage().SetGameSettingBoolValue(kMusic, enable);
+    SetAudioSwitch(enableMusic_, kMusic, enable);
 }
 
 void GameSetting::SetEnableSound(bool enable) {
-    enableSound = enable;
-    Storage().SetGameSettingBoolValue(kSound, enable);
+    SetAudioSwitch(enableSound_, kSound, enable);
 }
 
 void GameSetting::SetEnableVibration(bool enable) {
-    enableVibration = enable;
-    Storage().SetGameSettingBoolValue(kVibration, enable);
+    SetAudioSwitch(enableVibration_, kVibration, enable);
+}
+
+void GameSetting::SetAudioSwitch(bool& field, std::string_view key, bool enable) {
+    const bool changed = field != enable;
+    field = enable;
+    Storage().SetGameSettingBoolValue(key, enable);
+    if (changed) audioChanged_.OnNext({});
 }
 
 void GameSetting::SetEnableNotification(bool enable) {
-    enableNotification = enable;
+    enableNotification_ = enable;
     Storage().SetGameSettingBoolValue(kNotification, enable);
 }
 
 void GameSetting::SetDiceStyle(bool style) {
-    if (style == diceStyle) return;
-    diceStyle = style;
+    if (style == diceStyle_) return;
+    diceStyle_ = style;
     Storage().SetGameSettingBoolValue(kDiceStyle, style);
     EventManager::TriggerEvent(ON_DICE_STYLE_CHANGED, style);
     Report(style ? "clicknumber" : "clickdice");
 }
 
 void GameSetting::SetDiceSkinId(int id) {
-    if (id == diceSkinId) return;
-    diceSkinId = id;
+    if (id == diceSkinId_) return;
+    diceSkinId_ = id;
     Storage().SetGameSettingIntValue(kDiceSkin, id);
     EventManager::TriggerEvent(ON_DICE_SKIN_CHANGED, id);
     Report(SkinDot(id, "classicdice", "chocalotedice", "woodydice"));
 }
 
 void GameSetting::SetBackgroundSkinId(int id) {
-    if (id == backgroundSkinId) return;
-    backgroundSkinId = id;
+    if (id == backgroundSkinId_) return;
+    backgroundSkinId_ = id;
     Storage().SetGameSettingIntValue(kBackgroundSkin, id);
     EventManager::TriggerEvent(ON_BACKGROUND_SKIN_CHANGED, id);
     Report(SkinDot(id, "useclassic", "useChocolate", "usewoody"));
 }
 
+Subscription GameSetting::SubscribeChanged(std::function<void()> onChanged) {
+    return audioChanged_.Subscribe([onChanged = std::move(onChanged)](const std::monostate&) {
+        if (onChanged) onChanged();
+    });
+}
+
 void GameSetting::Report(std::string_view eventName) {
-    if (!eventName.empty()) dotReporter->Dot(eventName);
+    if (!eventName.empty()) dotReporter_->Dot(eventName);
 }
 
 }  // namespace quell

@@ -228,6 +228,38 @@ TEST_F(GameSettingTest, SwitchesAreSavedEvenWhenUnchanged) {
     EXPECT_TRUE(dots.empty());
 }
 
+TEST_F(GameSettingTest, TheAudioSideHearsOfSwitchChangesOnly) {
+    IAudioSettings& audio = settings();
+    int calls = 0;
+    Subscription subscription = audio.SubscribeChanged([&] { ++calls; });
+
+    settings().SetEnableMusic(true);  // already on
+    EXPECT_EQ(calls, 0);
+    settings().SetEnableMusic(false);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(audio.enableMusic());
+    settings().SetEnableSound(false);
+    settings().SetEnableVibration(false);
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(audio.enableSound());
+    EXPECT_FALSE(audio.enableVibration());
+    settings().SetEnableNotification(false);
+    settings().SetDiceSkinId(2);
+    EXPECT_EQ(calls, 3);
+
+    // Reading the saved switches again only matters when they differ from those held.
+    settings().OnInit();
+    EXPECT_EQ(calls, 3);
+    StorageManager::Instance().SetGameSettingBoolValue("music_enable", true);
+    settings().OnInit();
+    EXPECT_EQ(calls, 4);
+    EXPECT_TRUE(audio.enableMusic());
+
+    subscription.Dispose();
+    settings().SetEnableMusic(false);
+    EXPECT_EQ(calls, 4);
+}
+
 TEST_F(GameSettingTest, AnUnreadableSettingTakesItsDefault) {
     // Written as another type than the one it is read as.
     StorageManager::Instance().SetGameSettingBoolValue("dice_skin_id", true);
