@@ -128,7 +128,7 @@ public:
             if (match(value)) return &value;
         return nullptr;
     }
-    // Inserts at `index`; count and count + 1 append. Any other index outside 0..count throws
+    // Inserts at `index`; count and count + 1 append. An index outside 0..count + 1 throws
     // std::out_of_range and leaves the list as it was.
     template <class T>
     static void Add(std::vector<T>& lst, T item, int index) {
