@@ -1,6 +1,7 @@
 #include "core/assets/FactoryManager.h"
 
 #include "core/assets/FactoryKinds.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Template.h"
@@ -40,6 +41,11 @@ std::shared_ptr<const engine::Sprite> FactoryManager::GetMultiOneSprite(const st
 
 std::shared_ptr<const engine::AudioClip> FactoryManager::GetAudioClip(const std::string& resourcePath) {
     return audioClipFactory.GetSingleResources(resourcePath);
+}
+
+std::shared_ptr<const engine::AnimatorController> FactoryManager::GetRuntimeAnimatorController(
+    const std::string& resourcePath) {
+    return runtimeAnimatorControllerFactory.GetSingleResources(resourcePath);
 }
 
 engine::GameObject* FactoryManager::GetItem(FactoryType type, const std::string& itemName) {

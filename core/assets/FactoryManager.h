@@ -7,10 +7,12 @@
 #include "core/assets/AssetEnums.h"
 #include "core/assets/AudioClipFactory.h"
 #include "core/assets/IBaseFactory.h"
+#include "core/assets/RuntimeAnimatorControllerFactory.h"
 #include "core/assets/SpriteFactory.h"
 #include "core/singleton/MonoSingleton.h"
 
 namespace engine {
+class AnimatorController;
 class AudioClip;
 class GameObject;
 class Sprite;
@@ -34,6 +36,8 @@ public:
     void LoadMultiSprites(const std::string& resourcePath);
     std::shared_ptr<const engine::Sprite> GetMultiOneSprite(const std::string& spriteName) const;
     std::shared_ptr<const engine::AudioClip> GetAudioClip(const std::string& resourcePath);
+    std::shared_ptr<const engine::AnimatorController> GetRuntimeAnimatorController(
+        const std::string& resourcePath);
 
     engine::GameObject* GetItem(FactoryType type, const std::string& itemName);
     void PushItem(FactoryType type, const std::string& itemName, engine::GameObject* item);
@@ -41,6 +45,7 @@ public:
     std::map<FactoryType, std::unique_ptr<IBaseFactory>> factoryDict;
     AudioClipFactory audioClipFactory;
     SpriteFactory spriteFactory;
+    RuntimeAnimatorControllerFactory runtimeAnimatorControllerFactory;
 };
 
 }  // namespace quell

@@ -77,6 +77,8 @@ TEST_F(FactoryTest, TheManagerRoutesByKindAndSingleResourcesAreLoadedOnce) {
     EXPECT_EQ(manager->GetAudioClip("click"), nullptr);
     EXPECT_EQ(manager->GetAudioClip("click"), nullptr);
     EXPECT_EQ(Errors("click的资源加载失败，加载路径为：AudioClip/click"), 1);
+    EXPECT_EQ(manager->GetRuntimeAnimatorController("Dice"), nullptr);
+    EXPECT_EQ(Errors("Dice的资源加载失败，加载路径为：Animator/AnimatorController/Dice"), 1);
 
     EXPECT_EQ(manager->GetMultiOneSprite("left"), nullptr);
     EXPECT_EQ(Errors("需要先使用LoadMultiResources加载图片，才可以使用该函数"), 1);
