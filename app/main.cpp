@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/runtime/CommandLine.h"
+#include "engine/runtime/DemoScene.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "game/startup/GameScene.h"
 
@@ -23,6 +24,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quellbrook: %s\n", error.c_str());
         return 2;
     }
-    quell::BuildGameScene(runtime.app());
+    if (parsed.options->demo) {
+        if (!engine::BuildDemoScene(runtime.app())) {
+            std::fprintf(stderr, "quellbrook: the demo scene could not be loaded\n");
+            return 2;
+        }
+    } else {
+        quell::BuildGameScene(runtime.app());
+    }
     return runtime.Run();
 }

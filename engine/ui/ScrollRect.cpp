@@ -292,7 +292,11 @@ void ScrollRect::LateUpdate() {
     if (!c) return;
     LayoutRebuilder::RebuildDirtyLayouts();
     UpdateBounds();
-    if (!hasPrevious_) RememberState();
+    if (!hasPrevious_) {
+        // The first frame only shows where the content is: nothing moved yet.
+        UpdateScrollbars(CalculateOffset(glm::vec2(0.0f)));
+        RememberState();
+    }
     const float dt = Time::unscaledDeltaTime();
     glm::vec2 offset = CalculateOffset(glm::vec2(0.0f));
     if (dt > 0.0f) {

@@ -67,6 +67,8 @@ void RegisterUiDrawingTypes() {
         .Factory()
         .Property("sprite", &Image::spritePath, &Image::SetSpritePath)
         .Property("type", &Image::typeName, &Image::SetTypeName)
+        // A component's "type" key names the component in a template; this is the name it can set.
+        .Property("imageType", &Image::typeName, &Image::SetTypeName)
         .Property("fillMethod", &Image::fillMethodName, &Image::SetFillMethodName)
         .Property("fillOrigin", &Image::fillOrigin, &Image::SetFillOrigin)
         .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount)

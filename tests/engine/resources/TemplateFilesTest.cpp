@@ -13,6 +13,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/ui/ControlTypes.h"
 #include "engine/ui/EventSystemTypes.h"
 #include "engine/ui/UiDrawingTypes.h"
 #include "tests/engine/resources/TemplateFuzzInput.h"
@@ -28,6 +29,7 @@ using testing_templates::LogCapture;
 void RegisterEngineTypes() {
     RegisterSceneTypes();
     RegisterUiDrawingTypes();
+    RegisterControlTypes();
     RegisterEventSystemTypes();
 }
 
