@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/startup/GameMain.h"
+#include "ui/input/GameEventSystem.h"
 
 namespace quell {
 
@@ -51,6 +52,7 @@ GameMain* BuildGameScene(engine::Application& app) {
     AsyncProcessorManager::Install(app);
     engine::GameObject* gameMain = scene.CreateObject("GameMain");
     BuildUiRoot(scene, *gameMain);
+    CreateGameEventSystem(scene);
     auto* main = gameMain->AddComponent<GameMain>();
     app.SetMainComponent(main);
     return main;

@@ -9,8 +9,9 @@ namespace quell {
 class GameMain;
 
 // Builds the game's first scene into the application: the object "GameMain" with the main
-// component, its child "UIRoot" (the UI's root canvas, with the UI camera below it), and the
-// scheduler of delayed calls. The main component starts in the next frame.
+// component, its child "UIRoot" (the UI's root canvas, with the UI camera below it), the object
+// "EventSystem" with the game's input module, and the scheduler of delayed calls. The main
+// component starts in the next frame.
 GameMain* BuildGameScene(engine::Application& app);
 
 }  // namespace quell
