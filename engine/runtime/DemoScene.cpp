@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/app/Application.h"
 #include "engine/object/Log.h"
 #include "engine/resources/Resources.h"
@@ -91,6 +92,16 @@ void WireSlider(GameObject& root) {
     slider->onValueChanged.AddListener(show);
 }
 
+void WireBurstButton(GameObject& root) {
+    auto* button = Find<Button>(root, "Button_Burst");
+    auto* particles = Find<ParticleSystem>(root, "ParticleSpot");
+    if (!button || !particles) return;
+    Ref<ParticleSystem> particlesRef(particles);
+    button->onClick.AddListener([particlesRef] {
+        if (ParticleSystem* p = particlesRef.get()) p->Play();
+    });
+}
+
 }  // namespace
 
 bool DemoDraggable::PointerInParent(glm::vec2 screenPoint, const PointerEventData& eventData,
@@ -141,7 +152,7 @@ GameObject* BuildDemoScene(Application& app) {
         die->AddComponent<DemoDraggable>();
     else
         Log::Error("demo scene: no 'Image_Drag' to drag");
-    // ParticleSpot and Button_Burst wait for the particle system: the burst is wired once it lands.
+    WireBurstButton(*root);
     return root;
 }
 

@@ -33,8 +33,8 @@ private:
 
 // The engine's demo (quellbrook --demo), from the templates under resources/Demo: a button that
 // slides a panel in and out with a tween, a die to drag about, a list of 20 rows in a scroll view
-// with a scrollbar, a slider with its value, and a spot kept for a particle burst. Returns the
-// scene's root, or null (logged) when a template cannot be loaded.
+// with a scrollbar, a slider with its value, and a button that sets off a burst of particles.
+// Returns the scene's root, or null (logged) when a template cannot be loaded.
 GameObject* BuildDemoScene(Application& app);
 
 }  // namespace engine

@@ -10,11 +10,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TemplateLoader.h"
+#include "engine/runtime/EngineRuntime.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneTypes.h"
-#include "engine/ui/ControlTypes.h"
-#include "engine/ui/EventSystemTypes.h"
 #include "engine/ui/UiDrawingTypes.h"
 #include "tests/engine/resources/TemplateFuzzInput.h"
 #include "tests/engine/resources/TemplateTestTypes.h"
@@ -29,8 +28,7 @@ using testing_templates::LogCapture;
 void RegisterEngineTypes() {
     RegisterSceneTypes();
     RegisterUiDrawingTypes();
-    RegisterControlTypes();
-    RegisterEventSystemTypes();
+    EngineRuntime::RegisterEngineTypes();
 }
 
 std::string Describe(const std::vector<TemplateProblem>& problems) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/app/Application.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -152,9 +153,23 @@ TEST_F(DemoScene, TheSliderFollowsTheFingerAndShowsItsValue) {
     EXPECT_EQ(Get<Text>("Text_Slider")->text(), "Value 25");
 }
 
+TEST_F(DemoScene, TheBurstButtonSetsOffParticlesThatFadeAway) {
+    auto* particles = Get<ParticleSystem>("ParticleSpot");
+    ASSERT_NE(particles, nullptr);
+    EXPECT_EQ(particles->particleCount(), 0) << "it waits for the button";
+    Tap(Centre("Button_Burst"));
+    EXPECT_GE(particles->particleCount(), 40);
+    Frames(60);
+    EXPECT_EQ(particles->particleCount(), 0);
+    Tap(Centre("Button_Burst"));
+    EXPECT_GE(particles->particleCount(), 40) << "again and again";
+}
+
 TEST_F(DemoScene, AScreenshotShowsEveryPartInPlace) {
     Tap(Centre("Button_Panel"));
     Frames(40);
+    Tap(Centre("Button_Burst"));
+    Frames(8);
     auto offscreen = OffscreenRenderer::Create(Screen::width, Screen::height);
     ASSERT_TRUE(offscreen);
     offscreen->RenderFrame(runtime->app().scene());
