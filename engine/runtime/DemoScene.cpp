@@ -1,5 +1,6 @@
 #include "engine/runtime/DemoScene.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 

@@ -61,6 +61,8 @@ void ContentSizeFitter::SetDirty() {
 }
 
 void ContentSizeFitter::OnEnable() {
+    if (!rectTransform())
+        Log::Warning("content size fitter on '{}': it has no rect transform to size", gameObject().name());
     LayoutRebuilder::RegisterController(*this);
     SetDirty();
 }

@@ -98,6 +98,8 @@ void LayoutGroup::SetDirty() {
 }
 
 void LayoutGroup::OnEnable() {
+    if (!rectTransform())
+        Log::Warning("layout group on '{}': it has no rect transform to lay out", gameObject().name());
     LayoutRebuilder::RegisterController(*this);
     SetDirty();
 }
