@@ -7,6 +7,7 @@
 #include "core/prefs/PlayerPrefs.h"
 #include "core/procedure/ProcedureManager.h"
 #include "data/storage/StorageManager.h"
+#include "data/user/UserDataManager.h"
 #include "engine/app/Application.h"
 #include "engine/scene/SafeCall.h"
 #include "engine/storage/SaveFiles.h"
@@ -117,6 +118,10 @@ void GameMain::EnterGame() {
 
 void GameMain::CheckPrivacy() {
     if (PlayerPrefs::GetInt(kPrivacyKey, 0) == 0) OpenPage("PrivacyPanel");
+}
+
+void GameMain::HandleGroup() {
+    UserDataManager::Instance().groupId = UserDataManager::GetGroup();
 }
 
 void GameMain::OpenPage(std::string_view pageId) {

@@ -53,6 +53,8 @@ public:
     // "OnInitFinished".
     void EnterGame() override;
     void CheckPrivacy();
+    // Takes the player's stored test group as the user data's group (for the developer panel).
+    void HandleGroup();
 
 private:
     void OpenPage(std::string_view pageId);
