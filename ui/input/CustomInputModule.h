@@ -22,7 +22,7 @@ public:
 
     // Each dragging pointer is released where it is (up, click or drop, end-drag, hover moved on),
     // and the last pointer event is forgotten. The finger's own release later sends nothing, and
-    // it drags nothing more until it is lifted. Safe at any time, also from inside a handler.
+    // it drags nothing more until it is lifted. Safe at any time.
     void FoceDeleteInput();
 
     // The pointer record of the last press or release; null after a forced release.
