@@ -1,0 +1,35 @@
+#include "ui/input/UIInputHelper.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/StandaloneInputModule.h"
+
+namespace quell {
+
+namespace {
+
+bool SceneHasEventSystem(const engine::Scene& scene) {
+    bool found = false;
+    scene.ForEachObject([&found](engine::GameObject& go) {
+        if (go.GetComponent<engine::EventSystem>()) found = true;
+    });
+    return found;
+}
+
+}  // namespace
+
+void UIInputHelper::Start() {
+    engine::Scene* owner = scene();
+    if (!owner) return;
+    if (SceneHasEventSystem(*owner)) {
+        isOldEventSystem = true;
+        return;
+    }
+    engine::GameObject* go = owner->CreateObject("EventSystem");
+    go->SetDontDestroyOnLoad(true);
+    go->AddComponent<engine::EventSystem>();
+    go->AddComponent<engine::StandaloneInputModule>();
+}
+
+}  // namespace quell
