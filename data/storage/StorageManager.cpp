@@ -60,6 +60,7 @@ void StorageManager::Attach(std::unique_ptr<engine::SaveFiles> files, engine::Pr
                             std::unique_ptr<IExceptionReporter> reporter) {
     files_ = std::move(files);
     preferences_ = preferences;
+    usePlayerPrefs_ = false;
     reporter_ = reporter ? std::move(reporter) : std::make_unique<LogManagerExceptionReporter>();
     isEncodedVersion_ = false;
     fileNamesCache_.clear();
@@ -70,11 +71,15 @@ bool StorageManager::EnsureAttached() {
     engine::Application* app = engine::Application::Current();
     if (!app) return false;
     files_ = std::make_unique<engine::SaveFiles>(app->persistentDataPath());
-    // Without stored preferences the conversion flag is not kept, so the conversion runs at each
-    // start; it finds no plain files after the first and leaves the encrypted ones alone.
-    if (!preferences_) preferences_ = PlayerPrefs::preferences();
+    usePlayerPrefs_ = !preferences_;
     if (!reporter_) reporter_ = std::make_unique<LogManagerExceptionReporter>();
     return true;
+}
+
+engine::Preferences* StorageManager::ConversionPreferences() const {
+    // Without stored preferences the conversion flag is not kept, so the conversion runs at each
+    // start; it finds no plain files after the first and leaves the encrypted ones alone.
+    return usePlayerPrefs_ ? PlayerPrefs::preferences() : preferences_;
 }
 
 void StorageManager::OnInit() {
@@ -85,7 +90,8 @@ void StorageManager::OnInit() {
     storageSetting_.encryption = engine::SaveEncryption::Aes;
     storageSetting_.password = std::string(TEA_KEY);
 
-    const int state = preferences_ ? preferences_->GetInt(ENCODED_STATE, 0) : 0;
+    engine::Preferences* preferences = ConversionPreferences();
+    const int state = preferences ? preferences->GetInt(ENCODED_STATE, 0) : 0;
     isEncodedVersion_ = state == 1;
     if (isEncodedVersion_) {
         LogManager::LogError("已经是新数据了");
@@ -102,9 +108,9 @@ bool StorageManager::CopyAESFile() {
         if (!SaveAESFile(name)) return false;
     }
     isEncodedVersion_ = true;
-    if (preferences_) {
-        preferences_->SetInt(ENCODED_STATE, 1);
-        if (engine::StorageStatus flushed = preferences_->Flush(); !flushed) {
+    if (engine::Preferences* preferences = ConversionPreferences()) {
+        preferences->SetInt(ENCODED_STATE, 1);
+        if (engine::StorageStatus flushed = preferences->Flush(); !flushed) {
             LogManager::LogError("StorageManager: the conversion flag was not stored: ",
                                  flushed.error().Describe());
         }

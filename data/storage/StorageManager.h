@@ -21,6 +21,7 @@
 #include "data/types/DailyRecord.h"
 #include "data/types/DiffHistory.h"
 #include "data/types/EPropType.h"
+#include "data/types/StoredDateTime.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFiles.h"
 #include "engine/storage/SaveSettings.h"
@@ -80,8 +81,9 @@ public:
     std::string GetFileName(std::string_view filename, bool forceEncode);
     engine::SaveSettings GetStorageSetting(std::string_view filePath);
 
-    // One guarded library call. T is a save value type (bool, int, std::int64_t, float, text,
-    // DateTime, JSON) or any type with nlohmann to_json/from_json, stored as its JSON.
+    // One guarded library call. T is a save value type (bool, int, std::int64_t, float, double,
+    // text, JSON), the game's DateTime, or any type with nlohmann to_json/from_json, stored as its
+    // JSON.
     template <class T>
     T Load(std::string_view key, std::string_view filePath, T defaultValue);
     template <class T>
@@ -196,11 +198,13 @@ private:
     void LogReadFailure(std::string_view key, std::string_view filePath, std::string_view why) const;
     void LogWriteFailure(std::string_view key, std::string_view filePath, std::string_view why) const;
     bool EnsureAttached();
+    engine::Preferences* ConversionPreferences() const;
     void SetConvertedFilesAside();
     void Report(const std::string& message, const engine::StorageError& error);
 
     std::unique_ptr<engine::SaveFiles> files_;
     engine::Preferences* preferences_ = nullptr;
+    bool usePlayerPrefs_ = false;  // not attached: the open PlayerPrefs, whenever they are open
     std::unique_ptr<IExceptionReporter> reporter_;
     engine::SaveSettings storageSetting_;
     engine::SaveSettings defaultSetting_;
@@ -217,7 +221,9 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <class T>
 T StorageManager::Load(std::string_view key, std::string_view filePath, T defaultValue) {
-    if constexpr (engine::SaveValueType<T>) {
+    if constexpr (std::is_same_v<T, DateTime>) {
+        return FromStoredDateTime(LoadStored(key, filePath, ToStoredDateTime(defaultValue)));
+    } else if constexpr (engine::SaveValueType<T>) {
         return LoadStored<T>(key, filePath, std::move(defaultValue));
     } else {
         std::optional<nlohmann::json> stored = LoadJson(key, filePath);
@@ -237,7 +243,9 @@ T StorageManager::Load(std::string_view key, std::string_view filePath, T defaul
 
 template <class T>
 void StorageManager::Save(std::string_view key, const T& value, std::string_view filePath) {
-    if constexpr (engine::SaveValueType<T>) {
+    if constexpr (std::is_same_v<T, DateTime>) {
+        SaveStored(key, ToStoredDateTime(value), filePath);
+    } else if constexpr (engine::SaveValueType<T>) {
         SaveStored<T>(key, value, filePath);
     } else {
         nlohmann::json json;

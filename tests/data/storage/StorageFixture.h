@@ -21,7 +21,9 @@
 
 namespace quell {
 
-inline void PrintTo(const DateTime& time, std::ostream* out) { *out << time.ToString(); }
+inline void PrintTo(const DateTime& time, std::ostream* out) {
+    *out << time.ToString();
+}
 
 }  // namespace quell
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/prefs/PlayerPrefs.h"
 #include "data/storage/StorageManager.h"
+#include "engine/app/Application.h"
 #include "tests/data/storage/StorageFixture.h"
 
 namespace quell {
@@ -213,6 +215,19 @@ TEST_F(StorageConversionTest, AFailedCopyLeavesTheFlagUnsetAndTheRunOnThePlainFi
     Restart();
     EXPECT_TRUE(storage().isEncodedVersion());
     EXPECT_EQ(storage().GetRoundStringValue("round"), "newer");
+}
+
+TEST_F(StorageConversionTest, UnattachedItOpensTheApplicationsDataFolderWithThePlayersPreferences) {
+    engine::ApplicationConfig config;
+    config.dataDir = folder;
+    engine::Application app(config, std::make_unique<engine::ManualFrameClock>());
+    PlayerPrefs::Open(folder);
+    storage().Attach(nullptr, nullptr);
+    storage().OnInit();
+    EXPECT_TRUE(storage().isEncodedVersion());
+    EXPECT_EQ(PlayerPrefs::GetInt("isEncodedVersion"), 1);
+    storage().SetRoundStringValue("round", "kept");
+    EXPECT_TRUE(Exists(kHiddenRound));
 }
 
 }  // namespace
