@@ -25,8 +25,8 @@ struct PropertyInfo {
     std::string name;
     ValueKind kind = ValueKind::None;
     std::function<Value(const Object&)> get;
-    std::function<void(Object&, const Value&)> set;     // empty for read-only properties
-    std::function<bool(const Object*)> acceptsObject;    // for Object kinds: does this target fit?
+    std::function<void(Object&, const Value&)> set;    // empty for read-only properties
+    std::function<bool(const Object*)> acceptsObject;  // Object and ObjectList: does this target fit?
 };
 
 struct MethodInfo {
@@ -125,7 +125,8 @@ Value CallWith(T& self, R (T::*fn)(A...) const, std::span<const Value> args, std
 
 template <class V>
 void SetObjectAcceptor(PropertyInfo& info) {
-    if constexpr (ValueTraits<V>::kind == ValueKind::Object) info.acceptsObject = &ValueTraits<V>::Accepts;
+    if constexpr (ValueTraits<V>::kind == ValueKind::Object || ValueTraits<V>::kind == ValueKind::ObjectList)
+        info.acceptsObject = &ValueTraits<V>::Accepts;
 }
 
 }  // namespace detail

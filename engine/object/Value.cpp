@@ -15,6 +15,7 @@ const char* ToString(ValueKind kind) {
         case ValueKind::Color: return "color";
         case ValueKind::Object: return "object";
         case ValueKind::Json: return "json";
+        case ValueKind::ObjectList: return "object list";
     }
     return "?";
 }

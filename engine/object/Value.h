@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -15,15 +16,17 @@
 
 namespace engine {
 
-enum class ValueKind { None, Bool, Int, Float, String, Vec2, Vec3, Vec4, Color, Object, Json };
+// ObjectList is an ordered list of object references (entries may be empty).
+enum class ValueKind { None, Bool, Int, Float, String, Vec2, Vec3, Vec4, Color, Object, Json, ObjectList };
 
 const char* ToString(ValueKind kind);
 
 // The small variant that reflected fields, properties and method arguments travel in.
 class Value {
 public:
-    using Storage = std::variant<std::monostate, bool, std::int64_t, double, std::string, glm::vec2, glm::vec3,
-                                 glm::vec4, Color, Ref<Object>, nlohmann::json>;
+    using Storage =
+        std::variant<std::monostate, bool, std::int64_t, double, std::string, glm::vec2, glm::vec3, glm::vec4,
+                     Color, Ref<Object>, nlohmann::json, std::vector<Ref<Object>>>;
 
     Value() = default;
     Value(bool v) : v_(v) {}
@@ -40,6 +43,7 @@ public:
     template <class T>
     Value(const Ref<T>& v) : v_(Ref<Object>::FromInterface(v.object(), v.object())) {}
     Value(nlohmann::json v) : v_(std::move(v)) {}
+    Value(std::vector<Ref<Object>> v) : v_(std::move(v)) {}
 
     ValueKind kind() const { return static_cast<ValueKind>(v_.index()); }
     bool IsNone() const { return kind() == ValueKind::None; }
@@ -61,6 +65,7 @@ public:
     Color AsColor() const { return std::get<Color>(v_); }
     const Ref<Object>& AsObject() const { return std::get<Ref<Object>>(v_); }
     const nlohmann::json& AsJson() const { return std::get<nlohmann::json>(v_); }
+    const std::vector<Ref<Object>>& AsObjectList() const { return std::get<std::vector<Ref<Object>>>(v_); }
 
     const Storage& storage() const { return v_; }
     bool operator==(const Value& other) const { return v_ == other.v_; }
@@ -128,6 +133,25 @@ struct ValueTraits<Ref<U>> {
     static Value To(const Ref<U>& v) { return v; }
     static Ref<U> From(const Value& v) { return v.AsObject().template As<U>(); }
     static bool Accepts(const Object* o) { return o == nullptr || dynamic_cast<const U*>(o) != nullptr; }
+};
+
+// Entries that are not a U read as empty, so a list keeps its length and its indices.
+template <class U>
+struct ValueTraits<std::vector<Ref<U>>> {
+    static constexpr ValueKind kind = ValueKind::ObjectList;
+    static Value To(const std::vector<Ref<U>>& v) {
+        std::vector<Ref<Object>> out;
+        out.reserve(v.size());
+        for (const Ref<U>& r : v) out.push_back(Ref<Object>::FromInterface(r.object(), r.object()));
+        return out;
+    }
+    static std::vector<Ref<U>> From(const Value& v) {
+        std::vector<Ref<U>> out;
+        out.reserve(v.AsObjectList().size());
+        for (const Ref<Object>& r : v.AsObjectList()) out.push_back(r.template As<U>());
+        return out;
+    }
+    static bool Accepts(const Object* o) { return ValueTraits<Ref<U>>::Accepts(o); }
 };
 
 template <class T>

@@ -90,7 +90,7 @@ std::unique_ptr<GameObject> Template::Instantiate() const {
             if (!component) continue;
             if (!description.enabled) component->SetEnabled(false);
             for (const TemplateField& field : description.fields) {
-                if (field.target) {
+                if (field.target || field.targets) {
                     targets.push_back({component, &field, static_cast<int>(i)});
                     continue;
                 }
@@ -104,17 +104,24 @@ std::unique_ptr<GameObject> Template::Instantiate() const {
         }
     }
 
+    auto resolve = [&](const TemplateTarget& target) -> Object* {
+        if (target.node < 0) return nullptr;
+        auto node = static_cast<std::size_t>(target.node);
+        return target.component < 0 ? static_cast<Object*>(objects[node])
+                                    : slots[firstSlot[node] + static_cast<std::size_t>(target.component)];
+    };
     for (const PendingTarget& pending : targets) {
-        const TemplateTarget& target = *pending.field->target;
-        Object* object = nullptr;
-        if (target.node >= 0) {
-            auto node = static_cast<std::size_t>(target.node);
-            object = target.component < 0
-                         ? static_cast<Object*>(objects[node])
-                         : slots[firstSlot[node] + static_cast<std::size_t>(target.component)];
+        Value value;
+        if (pending.field->targets) {
+            std::vector<Ref<Object>> list;
+            list.reserve(pending.field->targets->size());
+            for (const TemplateTarget& target : *pending.field->targets) list.emplace_back(resolve(target));
+            value = Value(std::move(list));
+        } else {
+            value = Value(Ref<Object>(resolve(*pending.field->target)));
         }
         try {
-            pending.field->property->set(*pending.component, Value(Ref<Object>(object)));
+            pending.field->property->set(*pending.component, value);
         } catch (const std::exception& e) {
             Log::Error("template {}: {}: {}: {}", file_, NodePath(pending.node),
                        pending.field->property->name, e.what());

@@ -23,8 +23,9 @@ struct TemplateTarget {
 
 struct TemplateField {
     const PropertyInfo* property = nullptr;
-    Value value;                           // every kind but Object
-    std::optional<TemplateTarget> target;  // Object kinds, remapped onto each copy
+    Value value;                                         // every kind but Object and ObjectList
+    std::optional<TemplateTarget> target;                // Object kinds, remapped onto each copy
+    std::optional<std::vector<TemplateTarget>> targets;  // ObjectList kinds, likewise
 };
 
 struct TemplateComponent {

@@ -18,7 +18,7 @@ namespace {
 struct PendingReference {
     Component* copy;
     const PropertyInfo* property;
-    Ref<Object> original;
+    Value original;  // an Object or an ObjectList
 };
 
 class TreeCopier {
@@ -27,14 +27,25 @@ public:
         std::unique_ptr<GameObject> root = MakeNode(original, original.name() + std::string(kCloneSuffix));
         Fill(original, *root);
         for (const PendingReference& r : references_) {
-            Object* target = r.original.object();
-            if (auto it = copies_.find(target); it != copies_.end()) target = it->second;
-            Set(*r.copy, *r.property, Value(Ref<Object>(target)));
+            if (r.original.kind() == ValueKind::ObjectList) {
+                std::vector<Ref<Object>> list;
+                list.reserve(r.original.AsObjectList().size());
+                for (const Ref<Object>& entry : r.original.AsObjectList()) list.emplace_back(Remap(entry));
+                Set(*r.copy, *r.property, Value(std::move(list)));
+            } else {
+                Set(*r.copy, *r.property, Value(Ref<Object>(Remap(r.original.AsObject()))));
+            }
         }
         return root;
     }
 
 private:
+    Object* Remap(const Ref<Object>& original) const {
+        Object* target = original.object();
+        if (auto it = copies_.find(target); it != copies_.end()) target = it->second;
+        return target;
+    }
+
     std::unique_ptr<GameObject> MakeNode(const GameObject& original, std::string name) {
         auto copy = std::make_unique<GameObject>(std::move(name), original.rectTransform() != nullptr);
         copies_[&original] = copy.get();
@@ -104,8 +115,8 @@ private:
                 continue;
             }
             // References wait until the whole tree exists, so they can point into the copy.
-            if (value.kind() == ValueKind::Object)
-                references_.push_back({copy, property, value.AsObject()});
+            if (value.kind() == ValueKind::Object || value.kind() == ValueKind::ObjectList)
+                references_.push_back({copy, property, value});
             else
                 Set(*copy, *property, value);
         }

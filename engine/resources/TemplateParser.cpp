@@ -81,6 +81,8 @@ const char* KindHint(ValueKind kind) {
             return "a path inside the template or null";
         case ValueKind::Json:
             return "any JSON";
+        case ValueKind::ObjectList:
+            return "an array of paths inside the template or nulls";
         case ValueKind::None:
             break;
     }
@@ -160,6 +162,7 @@ std::optional<Value> Convert(ValueKind kind, const Json& j) {
         case ValueKind::Json:
             return Value(nlohmann::json(j));
         case ValueKind::Object:
+        case ValueKind::ObjectList:
         case ValueKind::None:
             break;
     }
@@ -203,6 +206,7 @@ private:
         std::size_t component;
         std::size_t field;
         std::string path;
+        int element = -1;  // the entry of a list field; -1 for a single reference
     };
 
     void Problem(std::string node, std::string field, std::string message) {
@@ -385,6 +389,8 @@ private:
                             fmt::format("takes {}, not {}", KindHint(property->kind), Describe(value)));
                     continue;
                 }
+            } else if (property->kind == ValueKind::ObjectList) {
+                if (!ParseReferenceList(value, node, slot, out.fields.size(), f, path, field)) continue;
             } else if (auto v = Convert(property->kind, value)) {
                 f.value = std::move(*v);
             } else {
@@ -395,6 +401,32 @@ private:
             out.fields.push_back(std::move(f));
         }
         return out;
+    }
+
+    // Each entry is a path (resolved with the others at the end) or null (no object).
+    bool ParseReferenceList(const Json& value, int node, std::size_t slot, std::size_t fieldIndex,
+                            TemplateField& f, const std::string& path, const std::string& field) {
+        if (!value.is_array()) {
+            Problem(path, field,
+                    fmt::format("takes {}, not {}", KindHint(ValueKind::ObjectList), Describe(value)));
+            return false;
+        }
+        bool ok = true;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const Json& entry = value[i];
+            if (entry.is_string() || entry.is_null()) continue;
+            Problem(path, fmt::format("{}[{}]", field, i),
+                    fmt::format("takes a path inside the template or null, not {}", Describe(entry)));
+            ok = false;
+        }
+        // References name the field by its index, so they are only queued for a field that is kept.
+        if (!ok) return false;
+        f.targets.emplace(value.size());
+        for (std::size_t i = 0; i < value.size(); ++i)
+            if (value[i].is_string())
+                references_.push_back(
+                    {node, slot, fieldIndex, value[i].get<std::string>(), static_cast<int>(i)});
+        return true;
     }
 
     // One instance per type, to ask what a component is and what a reference field accepts.
@@ -429,7 +461,8 @@ private:
             TemplateNode& node = nodes_[static_cast<std::size_t>(r.node)];
             TemplateComponent& component = node.components[r.component];
             TemplateField& field = component.fields[r.field];
-            const std::string where = component.type->name() + "." + field.property->name;
+            const std::string where = component.type->name() + "." + field.property->name +
+                                      (r.element >= 0 ? fmt::format("[{}]", r.element) : std::string());
             const std::string& path = paths_[static_cast<std::size_t>(r.node)];
             std::string error;
             std::optional<TemplateTarget> target = ResolvePath(r.path, error);
@@ -448,7 +481,10 @@ private:
                         : fmt::format("reference \"{}\" is not the kind of object this field holds", r.path));
                 continue;
             }
-            field.target = target;
+            if (r.element >= 0)
+                (*field.targets)[static_cast<std::size_t>(r.element)] = *target;
+            else
+                field.target = target;
         }
     }
 
