@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/object/Value.h"
+#include "engine/scene/GameObject.h"
+
+namespace quell {
+
+// A call by method name to whichever components of an object register that method: the legacy
+// finish receivers of the tweens and players. A component without the method is no error.
+class UGUIMessage {
+public:
+    // Methods of one parameter get `argument` when it fits; methods without parameters are called
+    // without it.
+    static void Send(engine::GameObject* receiver, const std::string& method,
+                     const engine::Value& argument = {});
+};
+
+}  // namespace quell
