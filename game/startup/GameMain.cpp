@@ -6,6 +6,7 @@
 #include "core/log/QLog.h"
 #include "core/prefs/PlayerPrefs.h"
 #include "core/procedure/ProcedureManager.h"
+#include "data/settings/GameSetting.h"
 #include "data/storage/StorageManager.h"
 #include "data/user/UserDataManager.h"
 #include "engine/app/Application.h"
@@ -58,6 +59,8 @@ void GameMain::Start() {
         StorageManager::Instance().Attach(std::make_unique<engine::SaveFiles>(app->persistentDataPath()),
                                           PlayerPrefs::preferences());
     }
+    // Read by the audio manager when it initialises, after the settings have loaded.
+    AudioManager::Instance().SetSettings(&GameSetting::Instance());
     managersStarted_ = true;
     logic.OnStartup();
 

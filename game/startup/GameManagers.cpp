@@ -8,6 +8,7 @@
 #include "data/settings/GameSetting.h"
 #include "data/storage/StorageManager.h"
 #include "data/tables/TableDataManager.h"
+#include "data/time/TimeManager.h"
 #include "data/user/UserDataManager.h"
 
 namespace quell {
@@ -29,7 +30,9 @@ void RegisterGameManagers(ManagerLogic& logic) {
     logic.RegisterManager(&UserDataManager::Instance(), LogicWeight::SYSTEM);
     // PlayLogic, AchievementManager, ItemsManager, ChallengeManager, DailyChallengeManager
     // The ad SDK wrapper is initialised here.
-    // AdManager, TimeManager, NetworkManager, LoginManager, VideoManager, RemoteConfigHandleManager
+    // AdManager
+    logic.RegisterManager(&TimeManager::Instance(), LogicWeight::SYSTEM);
+    // NetworkManager, LoginManager, VideoManager, RemoteConfigHandleManager
     // AchievementSystemManager, with weight GAME
 }
 

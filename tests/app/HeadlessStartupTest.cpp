@@ -19,6 +19,7 @@
 #include "data/settings/GameSetting.h"
 #include "data/storage/StorageManager.h"
 #include "data/tables/TableDataManager.h"
+#include "data/time/TimeManager.h"
 #include "data/user/UserDataManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
@@ -126,10 +127,11 @@ TEST_F(HeadlessStartup, RunsFromTheFirstLogLineToTheGameAndExits) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(Count(run, "【Core】Game Start"), 1);
 
-    const std::vector<ManagerBase*> order = {
-        &StorageManager::Instance(),    &GameSetting::Instance(),        &ProcedureManager::Instance(),
-        &AssetSystem::Instance(),       &Wend::AssetManager::Instance(), &TableDataManager::Instance(),
-        &ObjectPoolManager::Instance(), &AudioManager::Instance(),       &UserDataManager::Instance()};
+    const std::vector<ManagerBase*> order = {&StorageManager::Instance(),     &GameSetting::Instance(),
+                                             &ProcedureManager::Instance(),   &AssetSystem::Instance(),
+                                             &Wend::AssetManager::Instance(), &TableDataManager::Instance(),
+                                             &ObjectPoolManager::Instance(),  &AudioManager::Instance(),
+                                             &UserDataManager::Instance(),    &TimeManager::Instance()};
     EXPECT_EQ(run.registered, order);
     EXPECT_EQ(run.initialised, order);
 

@@ -17,6 +17,7 @@
 #include "data/settings/GameSetting.h"
 #include "data/storage/StorageManager.h"
 #include "data/tables/TableDataManager.h"
+#include "data/time/TimeManager.h"
 #include "data/user/UserDataManager.h"
 #include "game/startup/GameLogic.h"
 #include "game/startup/GameMain.h"
@@ -77,10 +78,11 @@ TEST_F(GameMainTest, StartUpOpensTheFirstPagesAndEndsInTheGame) {
     EXPECT_EQ(g_trace, (std::vector<std::string>{"open BGPanel", "open LobbyPanel"}));
     const auto& registered = GameLogic::Instance().managerLogic().managerList();
     EXPECT_EQ(registered,
-              (std::vector<ManagerBase*>{
-                  &StorageManager::Instance(), &GameSetting::Instance(), &ProcedureManager::Instance(),
-                  &AssetSystem::Instance(), &Wend::AssetManager::Instance(), &TableDataManager::Instance(),
-                  &ObjectPoolManager::Instance(), &AudioManager::Instance(), &UserDataManager::Instance()}));
+              (std::vector<ManagerBase*>{&StorageManager::Instance(), &GameSetting::Instance(),
+                                         &ProcedureManager::Instance(), &AssetSystem::Instance(),
+                                         &Wend::AssetManager::Instance(), &TableDataManager::Instance(),
+                                         &ObjectPoolManager::Instance(), &AudioManager::Instance(),
+                                         &UserDataManager::Instance(), &TimeManager::Instance()}));
     EXPECT_EQ(GameLogic::Instance().managerLogic().managerInitedList(), registered);
     EXPECT_EQ(ProcedureManager::Instance().main().get(), main);
     EXPECT_EQ(GameLogic::Instance().root.get(), main);
@@ -101,6 +103,15 @@ TEST_F(GameMainTest, EnteringTheGameAfterConsentOpensNoPrivacyPage) {
     PlayerPrefs::SetInt("privacyPanel", 0);
     main->EnterGame();
     EXPECT_EQ(g_trace, (std::vector<std::string>{"OnInitFinished", "open PrivacyPanel", "OnInitFinished"}));
+}
+
+TEST_F(GameMainTest, TheAudioFollowsTheGameSettings) {
+    Frames(1);
+    EXPECT_TRUE(AudioManager::Instance().EnableMusic());
+    GameSetting::Instance().SetEnableMusic(false);
+    EXPECT_FALSE(AudioManager::Instance().EnableMusic());
+    GameSetting::Instance().SetEnableMusic(true);
+    EXPECT_TRUE(AudioManager::Instance().EnableMusic());
 }
 
 TEST_F(GameMainTest, FramesPauseFocusAndQuitReachTheManagers) {
