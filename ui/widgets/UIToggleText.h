@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/object/Color.h"
+#include "engine/object/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Text;
+}
+
+namespace quell {
+
+// Colours the label of its object by a toggle's value.
+class UIToggleText : public engine::Component {
+public:
+    engine::Color NormalColor = engine::Color::White();
+    engine::Color PressedColor = engine::Color::White();
+
+    void OnChange(bool value);
+
+    void Awake() override;
+
+private:
+    engine::Ref<engine::Text> text;
+};
+
+}  // namespace quell
