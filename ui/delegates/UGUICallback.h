@@ -12,19 +12,29 @@
 
 namespace quell {
 
+class UGUICallback;
+
+// What a callback can be made from besides a function pointer: any other callable of no arguments.
+template <class F>
+concept UGUIClosure = std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, UGUICallback> &&
+                      !std::is_pointer_v<std::decay_t<F>>;
+
 // A call of no arguments that knows what it calls, so a list can find it again: a free function
-// (equal to every callback of that function), a closure (equal only to its own copies), or a
-// method of a component that the type registry knows (equal by component and method name).
+// or a closure without captures (equal to every callback of that function), a closure (equal only
+// to its own copies), or a method of a component that the type registry knows (equal by
+// component and method name).
 class UGUICallback {
 public:
     UGUICallback() = default;
     UGUICallback(std::nullptr_t) {}
     UGUICallback(void (*function)());
-    template <class F>
-    requires(std::is_invocable_v<F&> && !std::is_convertible_v<F, void (*)()> &&
-             !std::is_same_v<std::decay_t<F>, UGUICallback>) UGUICallback(F closure)
-        : call_(std::make_shared<const std::function<void()>>(std::move(closure))) {
-        identity_ = call_.get();
+    template <UGUIClosure F>
+    UGUICallback(F closure) {
+        // Without captures it is a function: the same one compares equal wherever it is made.
+        if constexpr (std::is_convertible_v<F, void (*)()>)
+            identity_ = reinterpret_cast<const void*>(static_cast<void (*)()>(closure));
+        call_ = std::make_shared<const std::function<void()>>(std::move(closure));
+        if (!identity_) identity_ = call_.get();
     }
 
     // The registered method of that name on `owner`, called by name.
