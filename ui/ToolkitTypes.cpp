@@ -13,6 +13,9 @@
 #include "ui/effects/UGUIGrey.h"
 #include "ui/effects/UGUIOutline.h"
 #include "ui/effects/UGUIShadow.h"
+#include "ui/scroll/UGUIScrollRectConcentrator.h"
+#include "ui/scroll/UGUIScrollRectExtend.h"
+#include "ui/scroll/UGUIScrollView.h"
 
 namespace quell {
 
@@ -84,12 +87,37 @@ void RegisterEffectTypes(engine::TypeRegistry& r) {
         .Method("EndAnim", &UGUIColorEffect::EndAnim);
 }
 
+void RegisterScrollTypes(engine::TypeRegistry& r) {
+    r.Register<UGUIScrollView>("UGUIScrollView")
+        .Base<engine::Component>()
+        .Factory()
+        .Field("scrollRect", &UGUIScrollView::scrollRect)
+        .Field("viewPort", &UGUIScrollView::viewPort)
+        .Field("content", &UGUIScrollView::content)
+        .ReadOnly("ItemCount", &UGUIScrollView::ItemCount);
+    r.Register<UGUIScrollRectExtend>("UGUIScrollRectExtend").Base<engine::ScrollRect>().Factory();
+    r.Register<UGUIScrollRectConcentrator>("UGUIScrollRectConcentrator")
+        .Base<engine::Component>()
+        .Factory()
+        .Field("sr", &UGUIScrollRectConcentrator::sr)
+        .Field("contentRect", &UGUIScrollRectConcentrator::contentRect)
+        .Field("scrollSpeed", &UGUIScrollRectConcentrator::scrollSpeed)
+        .Field("beginSpring", &UGUIScrollRectConcentrator::beginSpring)
+        .Field("targetPos", &UGUIScrollRectConcentrator::targetPos)
+        .Field("horizontal", &UGUIScrollRectConcentrator::horizontal)
+        .Field("vertical", &UGUIScrollRectConcentrator::vertical)
+        .Field("elasticity", &UGUIScrollRectConcentrator::elasticity)
+        .Method("Concentrate", static_cast<void (UGUIScrollRectConcentrator::*)(int)>(
+                                   &UGUIScrollRectConcentrator::Concentrate));
+}
+
 }  // namespace
 
 void RegisterUiToolkitTypes() {
     auto& r = engine::TypeRegistry::Instance();
     if (!r.Get<engine::ScrollRect>()) engine::RegisterControlTypes();
     RegisterEffectTypes(r);
+    RegisterScrollTypes(r);
 }
 
 }  // namespace quell

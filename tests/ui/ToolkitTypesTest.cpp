@@ -13,6 +13,9 @@
 #include "ui/effects/UGUIFlowlight.h"
 #include "ui/effects/UGUIGradient.h"
 #include "ui/effects/UGUIOutline.h"
+#include "ui/scroll/UGUIScrollRectConcentrator.h"
+#include "ui/scroll/UGUIScrollRectExtend.h"
+#include "ui/scroll/UGUIScrollView.h"
 
 namespace quell {
 namespace {
@@ -58,6 +61,26 @@ TEST_F(ToolkitTypesTest, TemplatesSetTheEffectsFieldsIncludingInheritedOnes) {
     EXPECT_FLOAT_EQ(flow->delayTime, 2.5f);
     EXPECT_EQ(flow->image.get(), root->GetComponent<engine::Image>());
     EXPECT_FLOAT_EQ(root->GetComponent<UGUIColorEffect>()->moveTime, 0.25f);
+}
+
+TEST_F(ToolkitTypesTest, TemplatesWireAScrollViewAndItsConcentrator) {
+    auto root = Build(R"({"name": "Scroll", "rect": {"size": [600, 300]}, "components": [
+        {"type": "UGUIScrollRectExtend", "content": "Content:RectTransform", "horizontal": true, "vertical": false},
+        {"type": "UGUIScrollView", "viewPort": ".:RectTransform"}],
+      "children": [
+        {"name": "Content", "rect": {"size": [1000, 300]}},
+        {"name": "Focus", "rect": {}, "components": [
+            {"type": "UGUIScrollRectConcentrator", "sr": ":UGUIScrollRectExtend", "contentRect": "Content:RectTransform"}]}]})");
+    ASSERT_TRUE(root);
+    auto* scroll = root->GetComponent<UGUIScrollRectExtend>();
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->content(), root->FindChild("Content")->rectTransform());
+    EXPECT_FALSE(scroll->vertical());
+    auto* concentrator = root->FindChild("Focus")->GetComponent<UGUIScrollRectConcentrator>();
+    ASSERT_TRUE(concentrator);
+    EXPECT_EQ(concentrator->sr.get(), scroll);
+    EXPECT_EQ(concentrator->contentRect.get(), scroll->content());
+    EXPECT_EQ(root->GetComponent<UGUIScrollView>()->Viewport(), root->rectTransform());
 }
 
 TEST_F(ToolkitTypesTest, EveryToolkitComponentCanBeCreatedByName) {
