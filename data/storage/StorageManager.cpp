@@ -66,7 +66,7 @@ void StorageManager::Attach(std::unique_ptr<engine::SaveFiles> files, engine::Pr
     fileNamesCache_.clear();
 }
 
-bool StorageManager::EnsureAttached() {
+bool StorageManager::AttachToApplication() {
     if (files_) return true;
     engine::Application* app = engine::Application::Current();
     if (!app) return false;
@@ -84,7 +84,7 @@ engine::Preferences* StorageManager::ConversionPreferences() const {
 
 void StorageManager::OnInit() {
     Manager::OnInit();
-    if (!EnsureAttached()) LogManager::LogError("StorageManager: no data folder; nothing will be saved");
+    if (!AttachToApplication()) LogManager::LogError("StorageManager: no data folder; nothing will be saved");
     defaultSetting_ = engine::SaveSettings{};
     storageSetting_ = engine::SaveSettings{};
     storageSetting_.encryption = engine::SaveEncryption::Aes;
@@ -220,8 +220,8 @@ void StorageManager::LogWriteFailure(std::string_view key, std::string_view file
 
 template <engine::SaveValueType T>
 T StorageManager::LoadStored(std::string_view key, std::string_view filePath, T defaultValue) {
-    if (!EnsureAttached()) {
-        LogReadFailure(key, filePath, "no save files");
+    if (!files_) {
+        LogReadFailure(key, filePath, "no save files are attached");
         return defaultValue;
     }
     try {
@@ -236,8 +236,8 @@ T StorageManager::LoadStored(std::string_view key, std::string_view filePath, T 
 
 template <engine::SaveValueType T>
 void StorageManager::SaveStored(std::string_view key, const T& value, std::string_view filePath) {
-    if (!EnsureAttached()) {
-        LogWriteFailure(key, filePath, "no save files");
+    if (!files_) {
+        LogWriteFailure(key, filePath, "no save files are attached");
         return;
     }
     try {

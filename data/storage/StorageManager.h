@@ -37,6 +37,8 @@ namespace quell {
 //
 // The save library and the stored preferences are attached at start-up (Attach); without that,
 // OnInit opens the save library on the application's data folder itself, with the open PlayerPrefs.
+// While none is attached (before start-up, after the run) reads give defaults and writes are
+// dropped, both logged: nothing is written where a later run would not look.
 // Main thread only.
 class StorageManager : public Manager<StorageManager> {
 public:
@@ -197,7 +199,8 @@ private:
     std::optional<nlohmann::json> LoadJson(std::string_view key, std::string_view filePath);
     void LogReadFailure(std::string_view key, std::string_view filePath, std::string_view why) const;
     void LogWriteFailure(std::string_view key, std::string_view filePath, std::string_view why) const;
-    bool EnsureAttached();
+    // Opens the save library on the application's data folder unless one is attached.
+    bool AttachToApplication();
     engine::Preferences* ConversionPreferences() const;
     void SetConvertedFilesAside();
     void Report(const std::string& message, const engine::StorageError& error);

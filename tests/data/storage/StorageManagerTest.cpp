@@ -223,6 +223,9 @@ TEST_F(StorageConversionTest, UnattachedItOpensTheApplicationsDataFolderWithTheP
     engine::Application app(config, std::make_unique<engine::ManualFrameClock>());
     PlayerPrefs::Open(folder);
     storage().Attach(nullptr, nullptr);
+    // Nothing is attached yet: the write is dropped rather than left in a plain file.
+    storage().SetUserIntValue("score_current", 5);
+    EXPECT_FALSE(Exists("file_userdata.es3"));
     storage().OnInit();
     EXPECT_TRUE(storage().isEncodedVersion());
     EXPECT_EQ(PlayerPrefs::GetInt("isEncodedVersion"), 1);
