@@ -2,9 +2,16 @@
 
 #include "engine/object/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/ControlTypes.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
+#include "ui/widgets/UGUIButtonActivate.h"
+#include "ui/widgets/UGUIButtonColor.h"
+#include "ui/widgets/UGUIButtonMessage.h"
+#include "ui/widgets/UGUIButtonOffset.h"
+#include "ui/widgets/UGUIButtonRotation.h"
+#include "ui/widgets/UGUIButtonScale.h"
 #include "ui/widgets/UGUIToggle.h"
 #include "ui/widgets/UIToggleCell.h"
 #include "ui/widgets/UIToggleDir.h"
@@ -17,6 +24,51 @@
 namespace quell {
 
 namespace {
+
+// The offset, scale and rotation buttons share their fields.
+template <class T>
+void RegisterTransformButton(engine::TypeRegistry& r, const char* name) {
+    r.Register<T>(name)
+        .template Base<engine::Component>()
+        .Factory()
+        .Field("tweenTarget", &T::tweenTarget)
+        .Field("hover", &T::hover)
+        .Field("pressed", &T::pressed)
+        .Field("duration", &T::duration);
+}
+
+void RegisterButtons(engine::TypeRegistry& r) {
+    using engine::Component;
+    r.Register<UGUIButtonColor>("UGUIButtonColor")
+        .Base<Component>()
+        .Factory()
+        .Field("tweenTarget", &UGUIButtonColor::tweenTarget)
+        .Field("hover", &UGUIButtonColor::hover)
+        .Field("pressed", &UGUIButtonColor::pressed)
+        .Field("disabledColor", &UGUIButtonColor::disabledColor)
+        .Field("duration", &UGUIButtonColor::duration)
+        .Property("state", &UGUIButtonColor::state, &UGUIButtonColor::SetStateProperty)
+        .Property("isEnabled", &UGUIButtonColor::isEnabled, &UGUIButtonColor::SetIsEnabled)
+        .Method("ResetDefaultColor", &UGUIButtonColor::ResetDefaultColor)
+        .Method("CacheDefaultColor", &UGUIButtonColor::CacheDefaultColor);
+    RegisterTransformButton<UGUIButtonOffset>(r, "UGUIButtonOffset");
+    RegisterTransformButton<UGUIButtonScale>(r, "UGUIButtonScale");
+    RegisterTransformButton<UGUIButtonRotation>(r, "UGUIButtonRotation");
+    r.Register<UGUIButtonMessage>("UGUIButtonMessage")
+        .Base<Component>()
+        .Factory()
+        .Field("target", &UGUIButtonMessage::target)
+        .Field("functionName", &UGUIButtonMessage::functionName)
+        .Field("trigger", &UGUIButtonMessage::trigger)
+        .Field("includeChildren", &UGUIButtonMessage::includeChildren)
+        .Method("OnDoubleClick", &UGUIButtonMessage::OnDoubleClick);
+    r.Register<UGUIButtonActivate>("UGUIButtonActivate")
+        .Base<Component>()
+        .Factory()
+        .Field("target", &UGUIButtonActivate::target)
+        .Field("state", &UGUIButtonActivate::state)
+        .Method("OnClick", &UGUIButtonActivate::OnClick);
+}
 
 void RegisterToggles(engine::TypeRegistry& r) {
     using engine::Component;
@@ -75,6 +127,7 @@ void RegisterToggles(engine::TypeRegistry& r) {
 void RegisterWidgetTypes() {
     auto& r = engine::TypeRegistry::Instance();
     if (!r.Get<engine::Selectable>()) engine::RegisterControlTypes();
+    RegisterButtons(r);
     RegisterToggles(r);
 }
 
