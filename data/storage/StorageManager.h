@@ -32,8 +32,8 @@ namespace quell {
 // The only door to the save files: typed get and set per file, each written through at once.
 // Files are AES-encrypted under the storage password and kept under hidden names; plain files of
 // earlier versions are converted once at start-up. Date-times are the game's local ones, saved as
-// the instants they name. No storage failure reaches a caller: a read
-// falls back to the caller's default and a write is dropped, both logged.
+// the instants they name. No storage failure reaches a caller: a read falls back to the caller's
+// default and a write is dropped, both logged.
 //
 // The save library and the stored preferences are attached at start-up (Attach); without that,
 // OnInit opens the save library on the application's data folder itself, with the open PlayerPrefs.
