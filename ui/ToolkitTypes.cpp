@@ -16,6 +16,10 @@
 #include "ui/scroll/UGUIScrollRectConcentrator.h"
 #include "ui/scroll/UGUIScrollRectExtend.h"
 #include "ui/scroll/UGUIScrollView.h"
+#include "ui/switcher/UGUIGridLayoutGroup.h"
+#include "ui/switcher/UGUISwitcher.h"
+#include "ui/tween/TweenTypes.h"
+#include "ui/tween/UGUITweenPosition.h"
 
 namespace quell {
 
@@ -111,13 +115,33 @@ void RegisterScrollTypes(engine::TypeRegistry& r) {
                                    &UGUIScrollRectConcentrator::Concentrate));
 }
 
+void RegisterSwitcherTypes(engine::TypeRegistry& r) {
+    r.Register<UGUISwitcher>("UGUISwitcher")
+        .Base<engine::Component>()
+        .Factory()
+        .Field("switcherText", &UGUISwitcher::switcherText)
+        .Field("posTween", &UGUISwitcher::posTween)
+        .Field("isOn", &UGUISwitcher::isOn)
+        .Method("OnSwitchClick", &UGUISwitcher::OnSwitchClick)
+        .Method("SetSwithcer", &UGUISwitcher::SetSwithcer)
+        .Method("DisPlayText", &UGUISwitcher::DisPlayText);
+    r.Register<UGUIGridLayoutGroup>("UGUIGridLayoutGroup")
+        .Base<engine::Component>()
+        .Factory()
+        .Field("gridLayoutGroup", &UGUIGridLayoutGroup::gridLayoutGroup)
+        .Field("grid", &UGUIGridLayoutGroup::grid);
+}
+
 }  // namespace
 
 void RegisterUiToolkitTypes() {
     auto& r = engine::TypeRegistry::Instance();
     if (!r.Get<engine::ScrollRect>()) engine::RegisterControlTypes();
+    // The switch names its knob's position tween.
+    if (!r.Get<UGUITweenPosition>()) RegisterTweenTypes();
     RegisterEffectTypes(r);
     RegisterScrollTypes(r);
+    RegisterSwitcherTypes(r);
 }
 
 }  // namespace quell

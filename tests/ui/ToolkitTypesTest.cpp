@@ -8,6 +8,7 @@
 #include "engine/resources/TemplateParser.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/ToolkitTypes.h"
 #include "ui/effects/UGUIColorEffect.h"
 #include "ui/effects/UGUIFlowlight.h"
@@ -16,6 +17,8 @@
 #include "ui/scroll/UGUIScrollRectConcentrator.h"
 #include "ui/scroll/UGUIScrollRectExtend.h"
 #include "ui/scroll/UGUIScrollView.h"
+#include "ui/switcher/UGUISwitcher.h"
+#include "ui/tween/UGUITweenPosition.h"
 
 namespace quell {
 namespace {
@@ -81,6 +84,21 @@ TEST_F(ToolkitTypesTest, TemplatesWireAScrollViewAndItsConcentrator) {
     EXPECT_EQ(concentrator->sr.get(), scroll);
     EXPECT_EQ(concentrator->contentRect.get(), scroll->content());
     EXPECT_EQ(root->GetComponent<UGUIScrollView>()->Viewport(), root->rectTransform());
+}
+
+TEST_F(ToolkitTypesTest, ATemplateSwitchWakesWithItsLabelAndKnob) {
+    auto root = Build(R"({"name": "Switch", "rect": {}, "components": [
+        {"type": "Image"}, {"type": "Button"},
+        {"type": "UGUISwitcher", "switcherText": "Label:Text", "posTween": "Knob:UGUITweenPosition"}],
+      "children": [
+        {"name": "Knob", "rect": {}, "components": [
+            {"type": "UGUITweenPosition", "from": [-50, 0, 0], "to": [50, 0, 0], "duration": 0.3}]},
+        {"name": "Label", "rect": {}, "components": [{"type": "Text"}]}]})");
+    ASSERT_TRUE(root);
+    auto* switcher = root->GetComponent<UGUISwitcher>();
+    ASSERT_TRUE(switcher);
+    EXPECT_EQ(switcher->switcherText.get(), root->FindChild("Label")->GetComponent<engine::Text>());
+    EXPECT_EQ(switcher->posTween.get(), root->FindChild("Knob")->GetComponent<UGUITweenPosition>());
 }
 
 TEST_F(ToolkitTypesTest, EveryToolkitComponentCanBeCreatedByName) {
