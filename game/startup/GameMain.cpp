@@ -13,8 +13,8 @@
 #include "engine/scene/SafeCall.h"
 #include "engine/storage/SaveFiles.h"
 #include "game/startup/GameLogic.h"
-#include "game/startup/StandInPageOpener.h"
 #include "game/startup/StandInServices.h"
+#include "ui/pages/UIPageManager.h"
 
 namespace quell {
 
@@ -25,9 +25,8 @@ constexpr std::string_view kPrivacyKey = "privacyPanel";
 }  // namespace
 
 GameMain::GameMain()
-    : standInPages_(std::make_unique<StandInPageOpener>()),
-      standInServices_(std::make_unique<StandInServices>()),
-      pages_(engine::Ref<IPageOpener>::FromInterface(standInPages_.get(), standInPages_.get())),
+    : standInServices_(std::make_unique<StandInServices>()),
+      pages_(UIPageManager::Instance().pageOpener()),
       startup_(engine::Ref<IStartupServices>::FromInterface(standInServices_.get(), standInServices_.get())),
       binding_(engine::Ref<IBindingServices>::FromInterface(standInServices_.get(), standInServices_.get())) {
 }
@@ -63,6 +62,7 @@ void GameMain::Start() {
     AudioManager::Instance().SetSettings(&GameSetting::Instance());
     managersStarted_ = true;
     logic.OnStartup();
+    UIPageManager::Instance().InitAsset();
 
     if (engine::Application* app = engine::Application::Current()) {
         app->keepScreenOn = true;

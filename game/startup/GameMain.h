@@ -13,7 +13,6 @@
 
 namespace quell {
 
-class StandInPageOpener;
 class StandInServices;
 
 // The game's main component, on the scene object "GameMain" whose child "UIRoot" holds the UI.
@@ -33,8 +32,9 @@ public:
     GameMain();
     ~GameMain() override;
 
-    // What start-up opens pages with and calls services through; stand-ins that only log until
-    // the real ones are set. Read when the scene starts.
+    // What start-up opens pages with (the page manager unless a test sets another) and calls
+    // services through (stand-ins that only log until the real ones are set). Read when the scene
+    // starts.
     void SetPageOpener(engine::Ref<IPageOpener> pages) { pages_ = std::move(pages); }
     void SetStartupServices(engine::Ref<IStartupServices> services) { startup_ = std::move(services); }
     void SetBindingServices(engine::Ref<IBindingServices> services) { binding_ = std::move(services); }
@@ -60,7 +60,6 @@ private:
     void OpenPage(std::string_view pageId);
     void Shutdown();
 
-    std::unique_ptr<StandInPageOpener> standInPages_;
     std::unique_ptr<StandInServices> standInServices_;
     engine::Ref<IPageOpener> pages_;
     engine::Ref<IStartupServices> startup_;

@@ -10,6 +10,7 @@
 #include "data/tables/TableDataManager.h"
 #include "data/time/TimeManager.h"
 #include "data/user/UserDataManager.h"
+#include "ui/pages/UIPageManager.h"
 
 namespace quell {
 
@@ -24,7 +25,8 @@ void RegisterGameManagers(ManagerLogic& logic) {
     logic.RegisterManager(&Wend::AssetManager::Instance(), LogicWeight::SYSTEM);
     logic.RegisterManager(&TableDataManager::Instance(), LogicWeight::SYSTEM);
     logic.RegisterManager(&ObjectPoolManager::Instance(), LogicWeight::SYSTEM);
-    // UIPageManager, EffectManager
+    logic.RegisterManager(&UIPageManager::Instance(), LogicWeight::SYSTEM);
+    // EffectManager
     logic.RegisterManager(&AudioManager::Instance(), LogicWeight::SYSTEM);
     // DotManager
     logic.RegisterManager(&UserDataManager::Instance(), LogicWeight::SYSTEM);

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/startup/GameMain.h"
+#include "game/startup/GameTypes.h"
 #include "ui/input/GameEventSystem.h"
 
 namespace quell {
@@ -49,6 +50,7 @@ void BuildUiRoot(engine::Scene& scene, engine::GameObject& gameMain) {
 
 GameMain* BuildGameScene(engine::Application& app) {
     engine::Scene& scene = app.scene();
+    RegisterGameTypes();
     AsyncProcessorManager::Install(app);
     engine::GameObject* gameMain = scene.CreateObject("GameMain");
     BuildUiRoot(scene, *gameMain);

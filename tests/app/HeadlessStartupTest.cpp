@@ -27,6 +27,7 @@
 #include "game/startup/GameLogic.h"
 #include "game/startup/GameScene.h"
 #include "tests/core/support/CapturedLog.h"
+#include "ui/pages/UIPageManager.h"
 
 namespace quell {
 namespace {
@@ -44,7 +45,8 @@ struct RunResult {
     std::vector<ManagerBase*> registered;
     std::vector<ManagerBase*> initialised;
     int procedureStep = 0;
-    std::vector<std::string> lines;  // every engine log line, in order
+    std::vector<std::string> shownPages;  // "id@layer", in the order first opened
+    std::vector<std::string> lines;       // every engine log line, in order
 };
 
 class HeadlessStartup : public ::testing::Test {
@@ -90,6 +92,9 @@ protected:
                 result.registered = managers.managerList();
                 result.initialised = managers.managerInitedList();
                 result.procedureStep = ProcedureManager::Instance().procedureStep;
+                for (const auto& page : UIPageManager::Instance().pages())
+                    if (page->isShow && page->inited)
+                        result.shownPages.push_back(page->ID() + "@" + page->uiLayer->table->name);
             });
             result.exitCode = runtime.Run();
         }
@@ -127,20 +132,20 @@ TEST_F(HeadlessStartup, RunsFromTheFirstLogLineToTheGameAndExits) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(Count(run, "【Core】Game Start"), 1);
 
-    const std::vector<ManagerBase*> order = {&StorageManager::Instance(),     &GameSetting::Instance(),
-                                             &ProcedureManager::Instance(),   &AssetSystem::Instance(),
-                                             &Wend::AssetManager::Instance(), &TableDataManager::Instance(),
-                                             &ObjectPoolManager::Instance(),  &AudioManager::Instance(),
-                                             &UserDataManager::Instance(),    &TimeManager::Instance()};
+    const std::vector<ManagerBase*> order = {
+        &StorageManager::Instance(),    &GameSetting::Instance(),        &ProcedureManager::Instance(),
+        &AssetSystem::Instance(),       &Wend::AssetManager::Instance(), &TableDataManager::Instance(),
+        &ObjectPoolManager::Instance(), &UIPageManager::Instance(),      &AudioManager::Instance(),
+        &UserDataManager::Instance(),   &TimeManager::Instance()};
     EXPECT_EQ(run.registered, order);
     EXPECT_EQ(run.initialised, order);
 
     // The chain, in order, each job one after the other, then the game.
-    const std::ptrdiff_t lobby = Index(run, "openPage name:LobbyPanel (no page framework in this build)");
+    const std::ptrdiff_t lobby = Index(run, "openPage name:LobbyPanel");
     const std::ptrdiff_t sdk = Index(run, "Starting job: SDKInitJob DEP=> None");
     const std::ptrdiff_t analytics = Index(run, "Starting job: LogInitJob DEP=> None");
-    const std::ptrdiff_t privacy = Index(run, "openPage name:PrivacyPanel (no page framework in this build)");
-    EXPECT_LT(Index(run, "openPage name:BGPanel (no page framework in this build)"), lobby);
+    const std::ptrdiff_t privacy = Index(run, "openPage name:PrivacyPanel");
+    EXPECT_LT(Index(run, "openPage name:BGPanel"), lobby);
     EXPECT_LT(lobby, sdk);
     EXPECT_LT(sdk, analytics);
     EXPECT_LT(analytics, privacy);
@@ -149,6 +154,8 @@ TEST_F(HeadlessStartup, RunsFromTheFirstLogLineToTheGameAndExits) {
     EXPECT_EQ(CountStarting(run, "Job completed: LogInitJob [Success]"), 1);
     EXPECT_EQ(run.procedureStep, ProcedureManager::STEP_ENTERGAME);
     EXPECT_EQ(g_initFinished, 1);
+    EXPECT_EQ(run.shownPages, (std::vector<std::string>{"BGPanel@GT_Background", "LobbyPanel@GT_Main",
+                                                        "PrivacyPanel@GT_Top"}));
 
     // Only error lines go to the log file.
     ASSERT_TRUE(fs::is_directory(dataDir / "log"));
@@ -159,7 +166,7 @@ TEST_F(HeadlessStartup, RunsFromTheFirstLogLineToTheGameAndExits) {
 
 TEST_F(HeadlessStartup, AcceptedPrivacyIsRememberedAcrossRuns) {
     RunResult first = Run();
-    EXPECT_EQ(Count(first, "openPage name:PrivacyPanel (no page framework in this build)"), 1);
+    EXPECT_EQ(Count(first, "openPage name:PrivacyPanel"), 1);
 
     PlayerPrefs::Open(dataDir);
     PlayerPrefs::SetInt("privacyPanel", 1);
@@ -167,7 +174,7 @@ TEST_F(HeadlessStartup, AcceptedPrivacyIsRememberedAcrossRuns) {
     g_initFinished = 0;
     RunResult second = Run();
     EXPECT_EQ(second.exitCode, 0);
-    EXPECT_EQ(Count(second, "openPage name:PrivacyPanel (no page framework in this build)"), 0);
+    EXPECT_EQ(Count(second, "openPage name:PrivacyPanel"), 0);
     EXPECT_EQ(g_initFinished, 1);
     EXPECT_EQ(second.procedureStep, ProcedureManager::STEP_ENTERGAME);
 }

@@ -37,7 +37,10 @@ std::string Describe(const std::vector<TemplateProblem>& problems) {
     return out;
 }
 
-TEST(TemplateFiles, EveryTemplateInTheResourcesIsValid) {
+// The game's page templates carry the game's own components; the game's tests check them.
+constexpr std::string_view kGameTemplateFolder = "UI/";
+
+TEST(TemplateFiles, EveryEngineTemplateInTheResourcesIsValid) {
     RegisterEngineTypes();
     const fs::path root = Resources::root();
     const std::string suffix(kTemplateExtension);
@@ -46,6 +49,7 @@ TEST(TemplateFiles, EveryTemplateInTheResourcesIsValid) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         std::string relative = fs::relative(entry.path(), root).generic_string();
         if (!entry.is_regular_file() || !relative.ends_with(suffix)) continue;
+        if (relative.starts_with(kGameTemplateFolder)) continue;
         relative.resize(relative.size() - suffix.size());
         for (auto& p : ValidateTemplate(relative)) problems.push_back(std::move(p));
         ++checked;

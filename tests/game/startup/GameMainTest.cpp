@@ -23,6 +23,7 @@
 #include "game/startup/GameMain.h"
 #include "game/startup/GameScene.h"
 #include "tests/core/framework_support/AppFixture.h"
+#include "ui/pages/UIPageManager.h"
 
 namespace quell {
 namespace {
@@ -78,11 +79,11 @@ TEST_F(GameMainTest, StartUpOpensTheFirstPagesAndEndsInTheGame) {
     EXPECT_EQ(g_trace, (std::vector<std::string>{"open BGPanel", "open LobbyPanel"}));
     const auto& registered = GameLogic::Instance().managerLogic().managerList();
     EXPECT_EQ(registered,
-              (std::vector<ManagerBase*>{&StorageManager::Instance(), &GameSetting::Instance(),
-                                         &ProcedureManager::Instance(), &AssetSystem::Instance(),
-                                         &Wend::AssetManager::Instance(), &TableDataManager::Instance(),
-                                         &ObjectPoolManager::Instance(), &AudioManager::Instance(),
-                                         &UserDataManager::Instance(), &TimeManager::Instance()}));
+              (std::vector<ManagerBase*>{
+                  &StorageManager::Instance(), &GameSetting::Instance(), &ProcedureManager::Instance(),
+                  &AssetSystem::Instance(), &Wend::AssetManager::Instance(), &TableDataManager::Instance(),
+                  &ObjectPoolManager::Instance(), &UIPageManager::Instance(), &AudioManager::Instance(),
+                  &UserDataManager::Instance(), &TimeManager::Instance()}));
     EXPECT_EQ(GameLogic::Instance().managerLogic().managerInitedList(), registered);
     EXPECT_EQ(ProcedureManager::Instance().main().get(), main);
     EXPECT_EQ(GameLogic::Instance().root.get(), main);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quell {
+
+// Registers the stand-in pages ("BGPanel", "LobbyPanel", "PrivacyPanel") under their class names,
+// so the page table can open them. Idempotent.
+void RegisterStandInPages();
+
+}  // namespace quell
