@@ -11,7 +11,9 @@ build: setup
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 
-run: build
+run: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target quellbrook
 	@scripts/run-game build/release/app/quellbrook $(ARGS)
 
 test: setup
