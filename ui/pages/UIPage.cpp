@@ -18,9 +18,8 @@ UIPage::UIPage() {
     SetName("UIPage");
 }
 
-UIPage::~UIPage() {
-    if (pendingHide_) AsyncProcessorManager::RemoveProcessor(pendingHide_);
-}
+// A pending hide holds the page weakly and does nothing once the page is gone.
+UIPage::~UIPage() = default;
 
 std::string UIPage::ID() const {
     return table ? table->id : std::string();
