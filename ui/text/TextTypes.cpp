@@ -2,6 +2,7 @@
 
 #include "engine/object/TypeRegistry.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/ControlTypes.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -19,8 +20,10 @@ void RegisterTextTypes() {
     if (!r.Get<engine::Selectable>()) engine::RegisterControlTypes();
     using engine::Component;
 
+    if (!r.Get<engine::BaseMeshEffect>())
+        r.Register<engine::BaseMeshEffect>("BaseMeshEffect").Base<engine::UIBehaviour>();
     r.Register<TextSpacing>("TextSpacing")
-        .Base<engine::UIBehaviour>()
+        .Base<engine::BaseMeshEffect>()
         .Factory()
         .Property("_textSpacing", &TextSpacing::textSpacing, &TextSpacing::SetTextSpacing);
     r.Register<ContentSize>("ContentSize")
