@@ -27,20 +27,20 @@ std::optional<AudioClipInfo> ReadWav(std::span<const std::uint8_t> bytes, std::s
         return std::nullopt;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
         error = std::string("unreadable WAV: ") + SDL_GetError();
         return std::nullopt;
     }
     SDL_FreeWAV(buffer);
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (spec.freq <= 0 || frameBytes <= 0) {
+    const int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+    if (wav.freq <= 0 || frameBytes <= 0) {
         error = "WAV without a usable format";
         return std::nullopt;
     }
-    return AudioClipInfo{spec.freq, spec.channels, static_cast<std::int64_t>(length / frameBytes)};
+    return AudioClipInfo{wav.freq, wav.channels, static_cast<std::int64_t>(length / frameBytes)};
 }
 
 // Ogg pages: "OggS", version, flags, granule position (8), serial (4), sequence (4), CRC (4),
