@@ -21,19 +21,28 @@
 #include "ui/loading/LoadingTypes.h"
 #include "ui/look/LookTypes.h"
 #include "ui/look/UIAtlasImage.h"
+#include "ui/look/UIAtlasMono.h"
 #include "ui/look/UIColorControl.h"
 #include "ui/look/UIColorMaker.h"
+#include "ui/look/UIComplexImageMono.h"
+#include "ui/look/UIInteractableColor.h"
+#include "ui/look/UITextColor.h"
 #include "ui/shop/ShopTypes.h"
 #include "ui/shop/UIShopPack.h"
 #include "ui/shop/UIShopProp.h"
 #include "ui/shop/UISpecialOfferItem.h"
+#include "ui/text/ContentSize.h"
 #include "ui/text/TextTypes.h"
 #include "ui/text/UITextNumberAnimation.h"
 #include "ui/tween/TweenTypes.h"
 #include "ui/wheel/UIDailyLuckyRoll.h"
 #include "ui/wheel/WheelTypes.h"
 #include "ui/widgets/UGUIToggle.h"
+#include "ui/widgets/UIToggleDir.h"
 #include "ui/widgets/UIToggleGoup.h"
+#include "ui/widgets/UIToggleImage.h"
+#include "ui/widgets/UIToggleText.h"
+#include "ui/widgets/UIToggleVisable.h"
 #include "ui/widgets/WidgetTypes.h"
 
 namespace quell {
@@ -84,6 +93,19 @@ protected:
             return true;
         });
         Get<UIAtlasImage>("ItemIcon")->SetSprite("item_hammer");
+        // The switch's reactions, bound to its change as a panel's set-up binds them.
+        auto* dir = Get<UIToggleDir>("Arrow");
+        auto* dot = Get<UIToggleImage>("Dot");
+        auto* state = Get<UIToggleText>("State");
+        auto* stateColor = Get<UITextColor>("State");
+        auto* hint = Get<UIToggleVisable>("Hint");
+        Get<engine::Toggle>("Switch")->onValueChanged.AddListener([=](bool on) {
+            dir->OnChange(on);
+            dot->OnChange(on);
+            state->OnChange(on);
+            stateColor->SetPressed(on);
+            hint->OnChange(on);
+        });
         Get<UIColorControl>("ColorList")->SetColor(1);
         wheel = Get<UIDailyLuckyRoll>("Wheel");
         // The daily bonus panel's part: the first tap spins, a tap at top speed stops.
@@ -132,9 +154,23 @@ TEST_F(WidgetGalleryTest, EveryWidgetAnswersThePointerAndShowsOnScreen) {
     EXPECT_EQ(asked, (std::vector<int>{0, 2}));
     EXPECT_TRUE(root->Find("Tabs/2/On")->activeSelf());
     EXPECT_FALSE(root->Find("Tabs/0/On")->activeSelf());
-    Tap(0, At(-330, 170));
+    Tap(0, At(-380, 200));
     EXPECT_TRUE(Get<UGUIToggle>("Switch")->isOn());
     EXPECT_TRUE(root->Find("Switch/On")->activeSelf());
+    EXPECT_EQ(root->Find("Arrow")->transform().localScale(), glm::vec3(1, -1, 1));
+    EXPECT_EQ(Get<engine::Image>("Dot")->color(), Get<UIToggleImage>("Dot")->PressedColor);
+    EXPECT_FALSE(root->Find("Hint")->activeSelf());
+    Get<UIComplexImageMono>("ItemIcon")->ChangeSprite("Item", "item_magnet");
+    EXPECT_EQ(Get<engine::Image>("ItemIcon")->sprite(),
+              Get<UIAtlasMono>("ItemIcon")->GetSprite("item_magnet"));
+
+    // The starter pack can be bought once: its button then fades and takes no more taps.
+    Get<UIInteractableColor>("StarterPack/ButtonPurchase")->SetIneractable(false);
+    Tap(0, At(290, -360));
+    EXPECT_EQ(store.bought.size(), 3u);
+    EXPECT_FLOAT_EQ(Get<engine::Image>("StarterPack/ButtonPurchase")->color().a, 0.45f);
+    Get<ContentSize>("HammerRow")->UpdateSize();
+    EXPECT_EQ(root->Find("HammerRow")->rectTransform()->sizeDelta(), glm::vec2(1060, 224));
     Tap(0, At(-390, 470));
     EXPECT_TRUE(root->Find("Check")->activeSelf());
     Tap(0, At(-130, 470));
