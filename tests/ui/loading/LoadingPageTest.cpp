@@ -127,6 +127,7 @@ protected:
         procedures().SetBindingServices(engine::Ref<IBindingServices>::FromInterface(&services, &services));
     }
     ~LoadingPageTest() override {
+        if (services.job) services.job->CancelJob();  // a running job keeps itself alive until it ends
         procedures().OnDestroy();
         pages().OnDestroy();
         AsyncProcessorManager::Release();
