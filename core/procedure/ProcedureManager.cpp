@@ -1,6 +1,7 @@
 #include "core/procedure/ProcedureManager.h"
 
 #include <string>
+#include <utility>
 
 #include "core/events/EventManager.h"
 #include "core/log/QLog.h"
@@ -19,7 +20,18 @@ void Missing(std::string_view what) {
 
 }  // namespace
 
+void ProcedureManager::ReleaseStartedJobs() {
+    for (const StartedJob& started : std::exchange(startedJobs_, {})) {
+        auto job = started.job.lock();
+        if (!job) continue;
+        job->JobFailedEvent.Remove(started.failed);
+        job->JobCompleteEvent.Remove(started.complete);
+        if (!job->hasCompleted()) job->Dispose();
+    }
+}
+
 void ProcedureManager::OnDestroy() {
+    ReleaseStartedJobs();
     procedureStep = 0;
     useServerCopy = false;
     isFacebookBinding = false;
@@ -43,8 +55,12 @@ bool ProcedureManager::StartJob(const DependentJob::Ptr& job, std::string_view w
         QLog::Error("ProcedureManager: the {0} was handed over already started; going on without it", what);
         return false;
     }
-    job->JobFailedEvent.Add([this, onFailed](DependentJob& done) { (this->*onFailed)(done); });
-    job->JobCompleteEvent.Add([this, onComplete](DependentJob& done) { (this->*onComplete)(done); });
+    StartedJob started{job};
+    started.failed = job->JobFailedEvent.Add([this, onFailed](DependentJob& done) { (this->*onFailed)(done); });
+    started.complete =
+        job->JobCompleteEvent.Add([this, onComplete](DependentJob& done) { (this->*onComplete)(done); });
+    std::erase_if(startedJobs_, [](const StartedJob& s) { return s.job.expired(); });
+    startedJobs_.push_back(started);
     job->Start();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/jobs/DependentJob.h"
 #include "core/manager/Manager.h"
@@ -62,11 +63,21 @@ public:
     void OnDestroy() override;
 
 private:
+    struct StartedJob {
+        std::weak_ptr<DependentJob> job;
+        JobEvent<DependentJob&>::Id failed = 0;
+        JobEvent<DependentJob&>::Id complete = 0;
+    };
+    std::vector<StartedJob> startedJobs_;
+
     using JobHandler = void (ProcedureManager::*)(DependentJob&);
 
     // Starts the job with the two handlers; false (logged) when there is no job or it cannot start.
     bool StartJob(const DependentJob::Ptr& job, std::string_view what, JobHandler onFailed,
                   JobHandler onComplete);
+    // Jobs this manager started still hold its handlers; when the run ends they are let go so
+    // none calls back into a manager that is gone or keeps itself alive past the run.
+    void ReleaseStartedJobs();
 
     void EnterGame();
     void LogLauncher();

@@ -261,6 +261,19 @@ TEST_F(ProcedureManagerTest, AFailedUploadLeavesTheLoginPageToTryAgain) {
     EXPECT_EQ(g_bindingSuccesses, 1);
 }
 
+// The run can end while a start-up job is still on its way: it must neither call back into the
+// finished run nor keep itself alive past it.
+TEST_F(ProcedureManagerTest, AJobStillRunningAtTheEndOfTheRunIsLetGo) {
+    procedures.Launcher();
+    ASSERT_EQ(services.jobs.size(), 1u);
+    std::weak_ptr<DependentJob> pending = services.jobs.front();
+    services.jobs.clear();
+    procedures.OnDestroy();
+    Frames(3);
+    EXPECT_EQ(trace, (Trace{"create SDKInitJob"}));
+    EXPECT_TRUE(pending.expired());
+}
+
 TEST_F(ProcedureManagerTest, TheEndOfARunForgetsItsState) {
     procedures.ignoreNetwork = true;
     procedures.Launcher();
