@@ -48,6 +48,8 @@ public:
     // The key of the current state, or T{} when there is none.
     T CurrentStateType() const { return currentState ? currentState->StateType() : T{}; }
     bool Switching() const { return switching; }
+    // A switch was requested and waits for the next UpdateState.
+    bool HasTargetState() const { return targetState != nullptr; }
 
     // Throws std::out_of_range for a key that has no state: a programming error.
     bool SwitchState(T key, std::any userData = {}) override;
