@@ -1,6 +1,7 @@
 #include "game/startup/GameTypes.h"
 
 #include "engine/runtime/EngineRuntime.h"
+#include "game/startup/UtilityTypes.h"
 #include "meta/standins/StandInPages.h"
 #include "ui/ToolkitTypes.h"
 #include "ui/anim/WidgetAnimTypes.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     RegisterUIFrameworkTypes();
     RegisterLoadingTypes();
     RegisterStandInPages();
+    RegisterUtilityTypes();
 }
 
 }  // namespace quell
