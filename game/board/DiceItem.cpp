@@ -1,0 +1,8 @@
+#include "game/board/DiceItem.h"
+
+namespace quell {
+
+DiceItem::DiceItem() = default;
+DiceItem::~DiceItem() = default;
+
+}  // namespace quell
