@@ -12,6 +12,9 @@
 #include "data/types/GameType.h"
 #include "data/types/SealType.h"
 #include "engine/object/Ref.h"
+#include "game/machine/MachineParam.h"
+#include "game/rules/ICombineOwner.h"
+#include "game/startup/GDirection.h"
 
 namespace engine {
 class Transform;
@@ -26,14 +29,12 @@ class MachineFsmController;
 class MachinePanelX;
 class PropItem;
 class SlotItem;
-struct GDirection;
-struct MachineParam;
 
 // The round controller every game mode derives from. It owns the round's board grid, state
 // machine, merge logic and recorder, answers where a dragged piece lands, carries out one merge
 // step, applies the boosters to the board and draws the dice of new pieces. PlayLogic makes one
 // per round start and ticks it every frame. Main thread only.
-class BaseGameController : public IRoundBoard {
+class BaseGameController : public IRoundBoard, public ICombineOwner {
 public:
     BaseGameController();
     ~BaseGameController() override;
@@ -50,17 +51,19 @@ public:
     int lines = 0;
     // Single-die pieces in a row from the generator.
     int singleDiceCounter = 0;
-    std::unique_ptr<MachineParam> animParams;
+    // Written by the hand after each turn of a pair; nothing in the round reads it.
+    GDirection handDir;
+    // The score and gem flights of the board page.
+    MachineParam animParams;
 
     GameRecorder* Recorder() const { return mRecorder.get(); }
     MachinePanelX* Panel() const { return mPanel.get(); }
     MachineFsmController* FsmController() const { return mFsmController.get(); }
-    GameGraphic* Graphic() const { return mGraphic.get(); }
+    GameGraphic* Graphic() const override { return mGraphic.get(); }
     CombineLogic* MatchLogic() const { return matchLogic.get(); }
     // Set by PlayLogic before OnGameInit.
     GameType gameType() const override { return gameType_; }
     void SetGameType(GameType type) { gameType_ = type; }
-    const GDirection& handDir() const { return *handDir_; }
 
     // Reads false once the controller is gone: delayed calls of the round check it before they
     // touch the board, since a new round start drops the controller with its timers pending.
@@ -77,8 +80,8 @@ public:
     virtual void OnGameResume() {}
     virtual void OnGameDestroy() {}
     virtual void OnUpdate(float dt);
-    virtual int GetHandDicesCount() const { return 0; }
-    virtual std::vector<int> GetHandDicesNumbers() const { return {}; }
+    int GetHandDicesCount() const override { return 0; }
+    std::vector<int> GetHandDicesNumbers() const override { return {}; }
     virtual void RevivalGame();
     virtual void GrayGame();
     virtual void ResetGame();
@@ -130,6 +133,7 @@ public:
     virtual int GetShapeType() const { return -1; }
 
     void RecordItemUsed(int propType, int useCount);
+    void RecordComboCount(int comboCount) override;
     void SetHandData(const GDirection& direction);
     // The first slot, row by row, whose area holds the point: an empty slot is returned, an
     // occupied one gives null and reports its die in existing.
@@ -156,6 +160,13 @@ public:
     int GetMaxNumber() const;
     DiceItem* GetRandomDiamondDiceItem() const;
 
+    // The round's score and records, for the merge jobs.
+    void AddScore(int score, bool isGemScore);
+    int CurrentScore() const;
+    int GenerateRewardValue() const;
+    void RecordOneRoundMerge(int count);
+    int GetOneRoundMergeRecord() const;
+
     // The round records' view of the board.
     std::vector<DiceData> UsedDices() const override;
     std::optional<DiceData> DiceAt(int row, int col) const override;
@@ -169,7 +180,6 @@ protected:
 
 private:
     GameType gameType_ = GameType::None;
-    std::unique_ptr<GDirection> handDir_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -43,6 +43,7 @@ public:
 
 private:
     std::unique_ptr<BaseGameController> controller;
+    std::unique_ptr<BaseGameController> previousController_;
     GameType currentType = GameType::None;
 };
 
