@@ -14,7 +14,7 @@
 
 namespace quell {
 
-class MatchResult;
+struct MatchResult;
 struct GuideData;
 
 // The controller of the main game and the base of every challenge controller: builds the board
