@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/jobs/MasterJob.h"
@@ -11,10 +12,15 @@ class BaseGameController;
 // A board job made of jobs that run side by side.
 class BaseMachineMasterJob : public MasterJob {
 public:
-    explicit BaseMachineMasterJob(std::string name) : MasterJob(std::move(name)) {}
+    explicit BaseMachineMasterJob(std::string name);
 
-    // The play manager's current controller at the time of the call, or none.
+    // The play manager's current controller, or none once the round the job was made in has been
+    // replaced.
     BaseGameController* gameController() const;
+
+private:
+    BaseGameController* round_ = nullptr;
+    std::weak_ptr<void> roundAlive_;
 };
 
 }  // namespace quell

@@ -39,6 +39,8 @@ protected:
     std::uint32_t NextFrameCall(std::function<void()> action);
     // The same guard for job and page callbacks.
     std::function<void()> Guarded(std::function<void()> action) const;
+    // Expires when the state is destroyed.
+    std::weak_ptr<int> Lifetime() const { return alive_; }
 
     // A boxed bool user data; a missing or other value reads as false.
     static bool ReadFlag(const std::any& userData);

@@ -1,0 +1,53 @@
+#include "game/machine/MachineStateBase.h"
+
+#include <typeinfo>
+
+#include "core/async/AsyncProcessorManager.h"
+#include "core/log/LogManager.h"
+#include "core/text/TypeName.h"
+#include "game/machine/MachineFsmController.h"
+#include "game/startup/PlayLogic.h"
+
+namespace quell {
+
+MachineStateBase::MachineStateBase(EMachineState stateType, MachineFsmController& machine)
+    : FsmStateBase(stateType, machine), logic(PlayLogic::Instance().Controller()) {}
+
+MachineStateBase::~MachineStateBase() = default;
+
+void MachineStateBase::Enter(const std::any& /*userData*/) {
+    LoomFramework::LogManager::Log("Enter " + StateName() + " machine state!!!");
+}
+
+void MachineStateBase::ReEnter(const std::any& /*userData*/) {
+    LoomFramework::LogManager::Log("ReEnter " + StateName() + " machine state!!!");
+}
+
+MachineFsmController& MachineStateBase::machine() const {
+    return static_cast<MachineFsmController&>(*controller);
+}
+
+std::string MachineStateBase::StateName() const {
+    return ShortTypeName(DemangledName(typeid(*this)));
+}
+
+std::function<void()> MachineStateBase::Guarded(std::function<void()> action) const {
+    return [alive = std::weak_ptr<int>(alive_), action = std::move(action)] {
+        if (!alive.expired() && action) action();
+    };
+}
+
+std::uint32_t MachineStateBase::DelayCall(float seconds, std::function<void()> action) {
+    return AsyncProcessorManager::AddTimeProcessor(seconds, Guarded(std::move(action)));
+}
+
+std::uint32_t MachineStateBase::NextFrameCall(std::function<void()> action) {
+    return AsyncProcessorManager::AddFrameProcessor(1, Guarded(std::move(action)));
+}
+
+bool MachineStateBase::ReadFlag(const std::any& userData) {
+    const bool* flag = std::any_cast<bool>(&userData);
+    return flag != nullptr && *flag;
+}
+
+}  // namespace quell
