@@ -1,6 +1,8 @@
 #include "game/startup/GameTypes.h"
 
 #include "engine/runtime/EngineRuntime.h"
+#include "game/board/BoardPieceTypes.h"
+#include "game/rules/EffectTypes.h"
 #include "game/startup/UtilityTypes.h"
 #include "meta/standins/StandInPages.h"
 #include "ui/ToolkitTypes.h"
@@ -33,6 +35,8 @@ void RegisterGameTypes() {
     RegisterUIFrameworkTypes();
     RegisterLoadingTypes();
     RegisterStandInPages();
+    RegisterBoardPieceTypes();
+    RegisterEffectTypes();
     RegisterUtilityTypes();
 }
 

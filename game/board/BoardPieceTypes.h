@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quell {
+
+// The dice, slot and board-layout types that templates name.
+void RegisterBoardPieceTypes();
+
+}  // namespace quell

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quell {
+
+// The effect parts that effect templates name.
+void RegisterEffectTypes();
+
+}  // namespace quell
