@@ -74,6 +74,12 @@ void PlayLogic::RemoveToLobby() {
     if (controller) controller->RemoveToLobby();
 }
 
+void PlayLogic::SetController(std::unique_ptr<BaseGameController> next) {
+    previousController_ = std::move(controller);
+    controller = std::move(next);
+    currentType = controller ? controller->gameType() : GameType::None;
+}
+
 void PlayLogic::RecordItemUsed(EPropType propType, int useCount) {
     if (controller) controller->RecordItemUsed(static_cast<int>(propType), useCount);
 }

@@ -37,6 +37,9 @@ public:
     void StartPlay() override { StartGameMain(); }
     void OnUpdate(float dt) override;
     void RemoveToLobby();
+    // Makes an already built controller the current one, as a round start would, without
+    // initialising or starting it; the mode becomes the controller's. For tests and tools.
+    void SetController(std::unique_ptr<BaseGameController> next);
     void RecordItemUsed(EPropType propType, int useCount);
     // The game type analytics report: over-max rounds count from 63 by their challenge.
     int GetReallyCurrentGameType() const;
