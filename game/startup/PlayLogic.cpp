@@ -6,6 +6,7 @@
 #include "core/log/QLog.h"
 #include "game/controllers/BaseGameController.h"
 #include "game/controllers/GameControllerNormal.h"
+#include "meta/challenges/DailyChallengeManager.h"
 #include "services/analytics/DotManager.h"
 
 namespace quell {
@@ -85,6 +86,8 @@ void PlayLogic::RecordItemUsed(EPropType propType, int useCount) {
 }
 
 int PlayLogic::GetReallyCurrentGameType() const {
+    // Analytics tells the three over-max challenges apart.
+    if (currentType == GameType::Mini_OverMax) return DailyChallengeManager::Instance().NowOverMaxIndex + 63;
     return static_cast<int>(currentType);
 }
 
