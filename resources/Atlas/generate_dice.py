@@ -222,6 +222,12 @@ def main():
         write("Dice_Frozen", "DX_%d" % v, svg(face(CLASSIC, "f") + frost() + pips(CLASSIC, v) + diamond()))
         write("Dice_Frozen", "DXN_%d" % v, svg(face(CLASSIC, "f") + frost() + digits(str(v), PIP_COLOURS[v]) + diamond()))
 
+    # Over-max dice can carry a diamond too; they have no pip faces, so both styles show digits.
+    for v in range(7, 13):
+        art = svg(face(OVERMAX, "f") + frost() + digits(str(v), "#F2C14E", outline="#8A6514") + diamond())
+        write("Dice_Frozen", "DX_%d" % v, art)
+        write("Dice_Frozen", "DXN_%d" % v, art)
+
     for v in range(7, 13):
         write("Dice_OverMax", "Dice%d" % v, svg(face(OVERMAX, "f") + digits(str(v), "#F2C14E", outline="#8A6514")))
         write("Dice_OverMax", "DNG_%d" % v, svg(face(OVERMAX.greyed(), "f") + digits(str(v), grey("#F2C14E", 0.1))))

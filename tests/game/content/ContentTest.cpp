@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/audio/AudioConst.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
+#include "engine/resources/Template.h"
+#include "engine/resources/TemplateLoader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Shader.h"
+#include "game/board/SpriteGetter.h"
+#include "game/machine/MachineParam.h"
+#include "game/startup/GameTypes.h"
+#include "ui/framework/UIMono.h"
+#include "ui/look/UIAtlasImage.h"
+
+namespace quell {
+namespace {
+
+// The board's templates, as the code loads them.
+constexpr std::string_view kBoardTemplates[] = {
+    "UI/MachinePanelX",
+    "UI/SlotPanel/SlotPanel_MainGameX",
+    "Effects/DiceGlowEffect",
+    "Effects/MagnetEffect",
+};
+
+std::unique_ptr<engine::GameObject> Instantiate(std::string_view path) {
+    auto original = engine::Resources::LoadTemplate(path);
+    return original ? original->Instantiate() : nullptr;
+}
+
+std::set<std::string> Keys(const UIMono& mono) {
+    return {mono.keyList.begin(), mono.keyList.end()};
+}
+
+class BoardContent : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterGameTypes(); }
+};
+
+TEST_F(BoardContent, EveryBoardTemplateLoadsWithoutProblems) {
+    for (std::string_view path : kBoardTemplates) {
+        SCOPED_TRACE(std::string(path));
+        std::string problems;
+        for (const auto& p : engine::ValidateTemplate(path)) problems += p.ToString() + "\n";
+        EXPECT_TRUE(problems.empty()) << problems;
+        EXPECT_TRUE(Instantiate(path));
+    }
+}
+
+// Every picture a board template names exists: a missing file would draw nothing, silently.
+TEST_F(BoardContent, EveryPictureTheTemplatesNameExists) {
+    for (std::string_view path : kBoardTemplates) {
+        auto root = Instantiate(path);
+        ASSERT_TRUE(root) << path;
+        for (const engine::Image* image : root->GetComponentsInChildren<engine::Image>(true)) {
+            if (image->spritePath().empty()) continue;
+            EXPECT_TRUE(engine::Resources::LoadSprite(image->spritePath()))
+                << path << ": " << image->gameObject().name() << " names " << image->spritePath();
+        }
+        for (const engine::Renderer* renderer : root->GetComponentsInChildren<engine::Renderer>(true)) {
+            if (renderer->spritePath().empty()) continue;
+            EXPECT_TRUE(engine::Resources::LoadSprite(renderer->spritePath()))
+                << path << ": " << renderer->gameObject().name() << " names " << renderer->spritePath();
+        }
+        for (const UIAtlasImage* atlas : root->GetComponentsInChildren<UIAtlasImage>(true))
+            EXPECT_FALSE(engine::Resources::LoadAtlas("Atlas/" + atlas->atlasName()).empty())
+                << path << ": " << atlas->gameObject().name() << " names the atlas " << atlas->atlasName();
+    }
+}
+
+// The board page's node names are its contract with the page's view.
+TEST_F(BoardContent, TheBoardPageBindsEveryNodeOfItsView) {
+    const std::set<std::string> expected = {
+        "Button_Setting", "Slot", "DiceLayer", "AnimLayer", "DicePool", "Hand", "HandGizmos", "FakeSlot",
+        "TxtScore", "TxtTarget", "NextRoot", "RayMask", "Diamond", "HeatEffect", "SmokePuffs", "SmokePuffs1",
+        "SmokePuffs2", "HartScore", "HartTail", "GemLightEffect", "MachineGuideMask", "GuideHoles",
+        "ComboRoot", "SpawnerRectTrans", "PropsRectTrans", "RewardBox", "ComboGem", "FullEffect", "ComboFull",
+        "FullTail", "FullScore", "FullLightEffect", "SlotPanelRoot", "EffectRoot", "limitTime",
+        "LimitTimeRoot", "ComboLimit", "NormalScore", "GemHalo", "ScoreTail", "ScoreTail1", "ScoreTail2",
+        "GiftSlider", "CurrentScoreSlider", "TopScore", "CollectRoot", "EmojiEffect", "EmojiTail",
+        "TextCollect", "TargetIcon", "OverMaxUI", "ButtonBox", "CgBoxTip", "ChainAndIceImage", "TextSave",
+        "SaveChainDiceRoot"};
+    auto page = Instantiate("UI/MachinePanelX");
+    ASSERT_TRUE(page);
+    const UIMono* mono = page->GetComponent<UIMono>();
+    ASSERT_TRUE(mono);
+    EXPECT_EQ(Keys(*mono), expected);
+    for (const std::string& key : mono->keyList) {
+        const engine::Object* value = mono->GetValueByKey(key);
+        ASSERT_TRUE(value) << key;
+        // The value is the node of that name, or a component on it.
+        const auto* node = dynamic_cast<const engine::GameObject*>(value);
+        if (!node) node = &dynamic_cast<const engine::Component*>(value)->gameObject();
+        EXPECT_EQ(node->name(), key);
+    }
+}
+
+TEST_F(BoardContent, TheBoardPageHoldsComboLabelsForSixLevelsBesideGemAndFull) {
+    auto page = Instantiate("UI/MachinePanelX");
+    ASSERT_TRUE(page);
+    const engine::GameObject* root = page->Find("ComboRoot", true);
+    ASSERT_TRUE(root);
+    std::set<std::string> labels;
+    for (const auto& child : root->children()) labels.insert(child->name());
+    labels.erase("ComboGem");
+    labels.erase("ComboFull");
+    EXPECT_GE(labels.size(), 6u);
+}
+
+TEST_F(BoardContent, TheMainBoardLayoutHasTwentyFiveSlotsAndADieTemplate) {
+    auto layout = Instantiate("UI/SlotPanel/SlotPanel_MainGameX");
+    ASSERT_TRUE(layout);
+    const engine::GameObject* slotLayer = layout->Find("SlotLayer", true);
+    ASSERT_TRUE(slotLayer);
+    ASSERT_EQ(slotLayer->children().size(), 25u);
+    const std::set<std::string> slotKeys = {"TxtTest", "ImgSkin", "RedFlush", "Mask"};
+    for (const auto& slot : slotLayer->children()) {
+        SCOPED_TRACE(slot->name());
+        EXPECT_TRUE(slot->activeSelf());
+        const UIMono* mono = slot->GetComponent<UIMono>();
+        ASSERT_TRUE(mono);
+        EXPECT_EQ(Keys(*mono), slotKeys);
+        for (const auto& value : mono->valueList) EXPECT_TRUE(value);
+    }
+    const engine::GameObject* die = layout->Find("DiceItem", true);
+    ASSERT_TRUE(die);
+    const UIMono* mono = die->GetComponent<UIMono>();
+    ASSERT_TRUE(mono);
+    EXPECT_EQ(Keys(*mono), (std::set<std::string>{"ImgDice", "EffectRoot", "TetTest", "Mask", "Anim",
+                                                   "ColorEffect", "ice", "chain", "ChainDie", "IceBroke"}));
+    for (const auto& value : mono->valueList) EXPECT_TRUE(value);
+}
+
+// Every face the sprite getter can name, in every mode, skin, style and state, is in its atlas.
+TEST(DiceAtlases, EverySpriteTheGetterCanNameExists) {
+    struct Mode {
+        GameType type;
+        std::vector<int> values;
+    };
+    const std::vector<Mode> modes = {
+        {GameType::MainGame, {1, 2, 3, 4, 5, 6}},
+        {GameType::Mini_OverMax, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {GameType::Mini_Collect, {1, 2, 3, 4, 5, 6, 99}},
+    };
+    int checked = 0;
+    for (const Mode& mode : modes)
+        for (int value : mode.values)
+            for (bool frozen : {false, true})
+                for (bool grey : {false, true})
+                    for (bool digits : {false, true})
+                        for (int skin : {1, 2, 3})
+                            for (int emoji : {0, 1, 2}) {
+                                const SpriteName where =
+                                    SpriteGetter::DiceSpriteName(value, mode.type, frozen, grey, digits, skin, emoji);
+                                ++checked;
+                                EXPECT_TRUE(engine::Resources::LoadSprite("Atlas/" + where.atlas + "/" + where.name))
+                                    << where.atlas << "/" << where.name;
+                            }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(DiceAtlases, EverySkinHasTheSlotAndBoardBackgrounds) {
+    for (const char* atlas : {"Dice1", "Dice2", "Dice3"})
+        for (const char* name : {"Dice_bg", "Dice_middleBg"})
+            EXPECT_TRUE(engine::Resources::LoadSprite(std::string("Atlas/") + atlas + "/" + name))
+                << atlas << "/" << name;
+}
+
+// Each frame skin atlas holds every sprite the page's skinnable pictures ask for.
+TEST(DiceAtlases, BothFrameSkinsHoldTheSameSprites) {
+    std::set<std::string> names[2];
+    for (int i = 0; i < 2; ++i)
+        for (const auto& sprite : engine::Resources::LoadAtlas("Atlas/MachineSkin" + std::to_string(i + 1)))
+            names[i].insert(sprite->name());
+    EXPECT_FALSE(names[0].empty());
+    EXPECT_EQ(names[0], names[1]);
+}
+
+TEST(BoardSounds, EverySoundTheCodeNamesExists) {
+    const std::string_view sounds[] = {
+        AudioConst::CLICK, AudioConst::COLLECT_REWARDS, AudioConst::COUNT_DOWN, AudioConst::DICE_ADJUST,
+        AudioConst::DICE_DIAMOND_FINISH, AudioConst::DICE_DIAMOND_ON, AudioConst::DICE_DIAMOND_ON1,
+        AudioConst::DICE_DIAMOND_ON2, AudioConst::DICE_MERGE1, AudioConst::DICE_MERGE2, AudioConst::DICE_MERGE3,
+        AudioConst::DICE_MERGE4, AudioConst::DICE_DROP, AudioConst::HAMMER, AudioConst::MAGNET,
+        AudioConst::NEXT_SCORE, AudioConst::REACHED_SCORE, AudioConst::SPIN_WHEEL, AudioConst::UNDO,
+        AudioConst::GAMEOVER, AudioConst::OPEN_BOX, AudioConst::CHALLENGES_WIN};
+    for (std::string_view name : sounds) {
+        const std::string path = "Audio/sound_" + std::string(name);
+        EXPECT_TRUE(engine::Resources::LoadAudioClip(path)) << path;
+    }
+}
+
+TEST(BoardAnimations, TheBoardsAnimatorsHaveTheStatesAndTriggersTheCodeSets) {
+    struct Case {
+        const char* controller;
+        std::vector<const char*> triggers;
+        std::vector<const char*> states;
+    };
+    const Case cases[] = {
+        {"UI/SlotPanel/DiceItem", {"Shake"}, {"Shake"}},
+        {"UI/MachinePanelX/RewardBox", {}, {"BoxAwake"}},
+        {"UI/MachinePanelX/GuideHand", {"Click", "Put"}, {"Click", "Put"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.controller);
+        auto controller = engine::LoadAnimatorController(c.controller);
+        ASSERT_TRUE(controller);
+        for (const char* trigger : c.triggers) {
+            const int index = controller->FindParameter(trigger);
+            ASSERT_GE(index, 0) << trigger;
+            EXPECT_EQ(controller->parameters()[static_cast<std::size_t>(index)].type,
+                      engine::AnimatorControllerParameterType::Trigger);
+        }
+        ASSERT_FALSE(controller->layers().empty());
+        for (const char* state : c.states) EXPECT_GE(controller->layers()[0].FindState(state), 0) << state;
+    }
+}
+
+TEST(BoardParameters, TheFlightParametersLoadWithTheirCurvesAndDurations) {
+    const MachineParam param = MachineParam::Load();
+    EXPECT_GT(param.ScoreFlyParam.Duration, 0.0f);
+    EXPECT_GT(param.GemFlyParam.Duration, 0.0f);
+    for (const AnimationParam* set : {&param.ScoreFlyParam, &param.GemFlyParam}) {
+        EXPECT_NEAR(set->AnimationCurve.Evaluate(0.0f), 0.0f, 1e-4f);
+        EXPECT_NEAR(set->AnimationCurve.Evaluate(1.0f), 1.0f, 1e-4f);
+    }
+}
+
+TEST(BoardMaterials, EachMaterialNamesAShaderTheRendererKnows) {
+    for (const char* name : {"BrightnessMat", "LightFlowMat"}) {
+        auto text = engine::Resources::LoadText(std::string("Effects/Materials/") + name);
+        ASSERT_TRUE(text) << name;
+        const nlohmann::json j = nlohmann::json::parse(*text);
+        EXPECT_TRUE(engine::Shader::Find(j.at("shader").get<std::string>())) << name;
+    }
+}
+
+}  // namespace
+}  // namespace quell
