@@ -85,6 +85,7 @@ private:
     void StopAllBright();
 
     int pendingMoves_ = 0;
+    int layoutGeneration_ = 0;
 };
 
 }  // namespace quell

@@ -54,6 +54,9 @@ public:
     void HideContinueText();
 
     void OnPointerClick(engine::PointerEventData& event) override;
+
+private:
+    int showCount_ = 0;
 };
 
 }  // namespace quell

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -19,6 +21,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class RectTransform;
 }  // namespace engine
 
@@ -163,14 +166,25 @@ public:
     // The arc height and time of a flight over the distance d.
     static float FlightHeight(float distance) { return 0.3f * distance + 0.8f; }
     static float TailFlightTime(float distance) { return 0.08f * distance + 0.25f; }
+    // "mm : ss" of the whole seconds, hours dropped.
+    static std::string FormatLimitTime(float limitSeconds);
 
 private:
     void CollectCombos();
     void CollectSkins();
     void ClearBoard();
     void BuildCellNodes();
+    std::unique_ptr<DiceItem> MakeDice();
+    void PlayShakeOf(engine::Image* picture, SlotItem* targetItem);
+    // The gem (true) or full-board (false) flight of a bonus to the score.
+    void PlayScoreFlight(SlotItem* targetItem, bool gem);
+    void PlayLight(engine::Image* light, float degrees, float turnTime);
+    // Destroys every die of the previous round with its node.
+    void DropDice();
 
     bool listening_ = false;
+    std::vector<engine::Ref<engine::GameObject>> diceObjects_;
+    std::uint32_t boxTipTimer_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

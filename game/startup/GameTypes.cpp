@@ -2,6 +2,7 @@
 
 #include "engine/runtime/EngineRuntime.h"
 #include "game/board/BoardPieceTypes.h"
+#include "game/board/PanelTypes.h"
 #include "game/rules/EffectTypes.h"
 #include "game/startup/UtilityTypes.h"
 #include "meta/standins/StandInPages.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
     RegisterBoardPieceTypes();
     RegisterEffectTypes();
     RegisterUtilityTypes();
+    RegisterPanelTypes();
 }
 
 }  // namespace quell
