@@ -1,11 +1,26 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/random/SharedRandom.h"
+#include "engine/app/Clocks.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/runtime/CommandLine.h"
 #include "engine/runtime/DemoScene.h"
 #include "engine/runtime/EngineRuntime.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/startup/GameScene.h"
+
+namespace {
+
+// The bot's runs must not depend on the day they are played: the calendar stands still at
+// 2026-03-02 10:00 UTC.
+constexpr std::int64_t kAutoplayWallClockMillis = 1772445600000;
+// A round the bot cannot finish in this many frames per round is a stall, not a slow game.
+constexpr std::int64_t kAutoplayFramesPerRound = 200000;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -14,17 +29,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quellbrook: %s\n", parsed.error.c_str());
         return 2;
     }
-    if (parsed.options->help) {
+    engine::LaunchOptions options = *parsed.options;
+    if (options.help) {
         std::fputs(engine::UsageText().c_str(), stdout);
         return 0;
     }
-    engine::EngineRuntime runtime(*parsed.options);
+    if (options.autoplay > 0) {
+        if (options.fixedDt <= 0.0) options.fixedDt = 1.0 / 60.0;
+        engine::IWallClock::SetCurrent(std::make_shared<engine::FixedWallClock>(kAutoplayWallClockMillis));
+    }
+    if (options.seed) quell::SharedRandom::Seed(*options.seed);
+
+    engine::EngineRuntime runtime(options);
     std::string error;
     if (!runtime.Start(error)) {
         std::fprintf(stderr, "quellbrook: %s\n", error.c_str());
         return 2;
     }
-    if (parsed.options->demo) {
+    if (options.demo) {
         if (!engine::BuildDemoScene(runtime.app())) {
             std::fprintf(stderr, "quellbrook: the demo scene could not be loaded\n");
             return 2;
@@ -32,5 +54,22 @@ int main(int argc, char** argv) {
     } else {
         quell::BuildGameScene(runtime.app());
     }
-    return runtime.Run();
+
+    int exitCode = 0;
+    if (options.autoplay > 0 && !options.demo) {
+        engine::ScriptedInputSource* input = runtime.scriptedInput();
+        if (!input) {
+            std::fprintf(stderr, "quellbrook: the bot has no pointer input to drive\n");
+            return 2;
+        }
+        int rounds = static_cast<int>(options.autoplay);
+        quell::StartAutoplay(runtime.app(), input->pointers(), rounds, kAutoplayFramesPerRound * rounds,
+                             [&exitCode, rounds](const quell::AutoplayTally& tally) {
+                                 std::printf("%s\n", tally.Line().c_str());
+                                 std::fflush(stdout);
+                                 if (tally.rounds < rounds) exitCode = 1;
+                             });
+    }
+    int runResult = runtime.Run();
+    return runResult != 0 ? runResult : exitCode;
 }

@@ -92,7 +92,7 @@ bool EngineRuntime::Start(std::string& error) {
 
     if (scripted) {
         input_ = std::move(scripted);
-    } else if (!options_.headless) {
+    } else if (!options_.headless && options_.autoplay == 0) {
         auto sdl = std::make_unique<SdlInputSource>();
         sdlInput_ = sdl.get();
         input_ = std::move(sdl);
@@ -108,16 +108,25 @@ bool EngineRuntime::Start(std::string& error) {
                 if (e.type == SDL_QUIT) app.Quit();
                 if (e.type == SDL_WINDOWEVENT) {
                     switch (e.window.event) {
-                        case SDL_WINDOWEVENT_FOCUS_GAINED: app.NotifyFocus(true); break;
-                        case SDL_WINDOWEVENT_FOCUS_LOST: app.NotifyFocus(false); break;
-                        case SDL_WINDOWEVENT_MINIMIZED: app.NotifyPause(true); break;
-                        case SDL_WINDOWEVENT_RESTORED: app.NotifyPause(false); break;
-                        default: break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED:
+                            app.NotifyFocus(true);
+                            break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST:
+                            app.NotifyFocus(false);
+                            break;
+                        case SDL_WINDOWEVENT_MINIMIZED:
+                            app.NotifyPause(true);
+                            break;
+                        case SDL_WINDOWEVENT_RESTORED:
+                            app.NotifyPause(false);
+                            break;
+                        default:
+                            break;
                     }
                 }
             });
         }
-        // A script drives the pointers even when a window is open.
+        // A script or the bot drives the pointers even when a window is open.
         if (!sdlInput_) input_->BeginFrame();
     });
 
@@ -131,6 +140,10 @@ bool EngineRuntime::Start(std::string& error) {
     LayoutRebuilder::AttachTo(app);
     app.AddHook(FramePhase::Render, "render", [this] { renderer_->RenderFrame(app_->scene()); });
     return true;
+}
+
+ScriptedInputSource* EngineRuntime::scriptedInput() const {
+    return dynamic_cast<ScriptedInputSource*>(input_.get());
 }
 
 int EngineRuntime::Run() {

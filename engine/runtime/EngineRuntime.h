@@ -12,6 +12,7 @@ class IRenderer;
 class IInputSource;
 class IAudioBackend;
 class TweenEngine;
+class ScriptedInputSource;
 class SdlInputSource;
 
 // Puts the engine together for one run: the application and its frame loop, a window or none, the
@@ -35,6 +36,8 @@ public:
     Application& app() { return *app_; }
     IRenderer& renderer() { return *renderer_; }
     IInputSource& input() { return *input_; }
+    // The scripted pointers, when a script or the bot drives the input; null otherwise.
+    ScriptedInputSource* scriptedInput() const;
     TweenEngine& tweens() { return *tweens_; }
     const LaunchOptions& options() const { return options_; }
     bool headless() const { return options_.headless; }
