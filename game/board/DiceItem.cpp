@@ -25,6 +25,7 @@
 #include "game/rules/MatObject.h"
 #include "game/startup/PlayLogic.h"
 #include "ui/effects/UGUIColorEffect.h"
+#include "ui/framework/UIMono.h"
 #include "ui/layers/UIOrder.h"
 
 namespace quell {
@@ -80,7 +81,12 @@ void DiceItem::OnFrameUpdate() {
 }
 
 IDiceHost* DiceItem::Host() {
-    return dynamic_cast<IDiceHost*>(UIItem::GetTrunk(this));
+    if (auto* host = dynamic_cast<IDiceHost*>(UIItem::GetTrunk(this))) return host;
+    // A die kept by a pool rather than by the item tree still lies inside its page's nodes.
+    for (engine::Transform* t = transform(); t; t = t->parent())
+        if (auto* mono = t->gameObject().GetComponent<UIMono>())
+            if (auto* host = dynamic_cast<IDiceHost*>(mono->mUICtrl.get())) return host;
+    return nullptr;
 }
 
 void DiceItem::ShowNode(const engine::Ref<engine::GameObject>& node, bool visible) {

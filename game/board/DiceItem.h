@@ -76,7 +76,7 @@ public:
     void PlayShadow() {}
     void StopShadow() {}
 
-    // The board page that owns the die, or null.
+    // The board page that owns the die (its trunk, else the page whose nodes hold it), or null.
     IDiceHost* Host();
 
 private:

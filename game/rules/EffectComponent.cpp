@@ -28,9 +28,10 @@ float StartLifetime(const engine::MinMaxCurve& curve) {
 }
 
 bool Emits(const engine::ParticleSystem& particle) {
+    // An emitter that has not woken yet gets its renderer, switched on, when it does.
     const engine::ParticleSystemRenderer* renderer = particle.renderer();
     const auto& emission = particle.emission();
-    if (!renderer || !renderer->enabled() || !emission.enabled) return false;
+    if ((renderer && !renderer->enabled()) || !emission.enabled) return false;
     return emission.burstCount() > 0 || emission.rateOverTimeMultiplier() > 0.0f ||
            emission.rateOverDistanceMultiplier() > 0.0f;
 }
