@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,50 @@ TEST_F(MergeLogic, IsolatedPairsForTheMagnet) {
     // In the order of the board's dice list, each pair once.
     EXPECT_EQ(all, (std::vector<DiceItem*>{graphic.GetDiceItem(0, 0), graphic.GetDiceItem(0, 1),
                                            graphic.GetDiceItem(2, 3), graphic.GetDiceItem(2, 4)}));
+}
+
+// Random boards and drops: whatever merges, the grid stays consistent, the loop ends with an empty
+// check list, and no placed cell is left inside a group that should have merged.
+TEST_F(MergeLogic, RandomPlacementsResolveCompletely) {
+    std::mt19937 random(20261230);
+    const SealType seals[] = {SealType::None,    SealType::None,      SealType::None,
+                              SealType::IceSeal, SealType::ChainSeal, SealType::IceAndChainSeal};
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        // The previous board's slots and dice are still alive while the grid lets go of them.
+        graphic.ClearAll();
+        slots.clear();
+        dice.clear();
+        credits.clear();
+        Build({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . ."});
+        std::vector<std::pair<int, int>> empty;
+        for (int row = 0; row < 5; ++row) {
+            for (int col = 0; col < 5; ++col) {
+                if (random() % 2 == 0) {
+                    empty.emplace_back(row, col);
+                    continue;
+                }
+                Place(row, col, 1 + static_cast<int>(random() % 6), seals[random() % 6]);
+            }
+        }
+        if (empty.size() < 2) continue;
+        std::shuffle(empty.begin(), empty.end(), random);
+        std::vector<std::pair<int, int>> placed{empty[0]};
+        if (random() % 2 == 0) placed.push_back(empty[1]);
+        for (auto [row, col] : placed) Place(row, col, 1 + static_cast<int>(random() % 5));
+        Resolve(placed);
+
+        EXPECT_EQ(logic.CheckCounter(), 0);
+        EXPECT_EQ(logic.GetCurrentMatchSet(), nullptr);
+        for (std::size_t i = 1; i < credits.size(); ++i) EXPECT_GT(credits[i], credits[i - 1]);
+        for (DiceItem* item : graphic.UsedDices()) {
+            EXPECT_EQ(graphic.GetDiceItem(item->row, item->col), item);
+            EXPECT_EQ(At(item->row, item->col), item->number);
+        }
+        for (auto [row, col] : placed) {
+            EXPECT_FALSE(logic.CheckMatch(row, col)) << row << "," << col;
+        }
+    }
 }
 
 }  // namespace
