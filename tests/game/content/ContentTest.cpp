@@ -18,6 +18,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shader.h"
+#include "game/board/ComboItem.h"
+#include "game/board/HandItem.h"
+#include "game/board/MachineSkin.h"
 #include "game/board/SpriteGetter.h"
 #include "game/machine/MachineParam.h"
 #include "game/startup/GameTypes.h"
@@ -107,16 +110,47 @@ TEST_F(BoardContent, TheBoardPageBindsEveryNodeOfItsView) {
     }
 }
 
+// The score jobs ask for combo levels 1 to at least 6.
 TEST_F(BoardContent, TheBoardPageHoldsComboLabelsForSixLevelsBesideGemAndFull) {
     auto page = Instantiate("UI/MachinePanelX");
     ASSERT_TRUE(page);
     const engine::GameObject* root = page->Find("ComboRoot", true);
     ASSERT_TRUE(root);
-    std::set<std::string> labels;
-    for (const auto& child : root->children()) labels.insert(child->name());
-    labels.erase("ComboGem");
-    labels.erase("ComboFull");
-    EXPECT_GE(labels.size(), 6u);
+    int levels = 0;
+    for (const ComboItem* label : root->GetComponentsInChildren<ComboItem>(true)) {
+        const std::string& name = label->gameObject().name();
+        EXPECT_TRUE(label->canvasGroup && label->text) << name;
+        if (name != "ComboGem" && name != "ComboFull") ++levels;
+    }
+    EXPECT_GE(levels, 6);
+    EXPECT_TRUE(page->Find("ComboRoot/ComboGem") && page->Find("ComboRoot/ComboFull"));
+}
+
+// A skinnable picture whose sprite is missing from a skin atlas keeps the old skin's look.
+TEST_F(BoardContent, BothFrameSkinsHoldEverySpriteThePageAsksFor) {
+    auto page = Instantiate("UI/MachinePanelX");
+    ASSERT_TRUE(page);
+    const auto skins = page->GetComponentsInChildren<MachineSkin>(true);
+    EXPECT_FALSE(skins.empty());
+    for (const MachineSkin* skin : skins)
+        for (const char* atlas : {"MachineSkin1", "MachineSkin2"})
+            EXPECT_TRUE(engine::Resources::LoadSprite(std::string("Atlas/") + atlas + "/" + skin->spriteName))
+                << skin->gameObject().name() << ": " << atlas << "/" << skin->spriteName;
+}
+
+TEST_F(BoardContent, TheHandHasItsDiceRootShadowsAndStartPoints) {
+    auto page = Instantiate("UI/MachinePanelX");
+    ASSERT_TRUE(page);
+    const HandItem* hand = page->GetComponentInChildren<HandItem>(true);
+    ASSERT_TRUE(hand);
+    EXPECT_TRUE(hand->gameObject().FindChild("DiceRoot"));
+    EXPECT_TRUE(hand->gizmos);
+    ASSERT_EQ(hand->Shadows.size(), 2u);
+    for (const auto& shadow : hand->Shadows) EXPECT_TRUE(shadow);
+    ASSERT_EQ(hand->startTransforms.size(), 2u);
+    for (const auto& start : hand->startTransforms) EXPECT_TRUE(start);
+    for (const std::string& sprite : {hand->DiceShadow, hand->EmojiShadow})
+        EXPECT_TRUE(engine::Resources::LoadSprite(sprite)) << sprite;
 }
 
 TEST_F(BoardContent, TheMainBoardLayoutHasTwentyFiveSlotsAndADieTemplate) {
@@ -176,16 +210,6 @@ TEST(DiceAtlases, EverySkinHasTheSlotAndBoardBackgrounds) {
         for (const char* name : {"Dice_bg", "Dice_middleBg"})
             EXPECT_TRUE(engine::Resources::LoadSprite(std::string("Atlas/") + atlas + "/" + name))
                 << atlas << "/" << name;
-}
-
-// Each frame skin atlas holds every sprite the page's skinnable pictures ask for.
-TEST(DiceAtlases, BothFrameSkinsHoldTheSameSprites) {
-    std::set<std::string> names[2];
-    for (int i = 0; i < 2; ++i)
-        for (const auto& sprite : engine::Resources::LoadAtlas("Atlas/MachineSkin" + std::to_string(i + 1)))
-            names[i].insert(sprite->name());
-    EXPECT_FALSE(names[0].empty());
-    EXPECT_EQ(names[0], names[1]);
 }
 
 TEST(BoardSounds, EverySoundTheCodeNamesExists) {
