@@ -203,7 +203,11 @@ const DifficultyLifeTime* DifficultyRegulationManager::GetLifetime(int id) const
 }
 
 DiffHistory& DifficultyRegulationManager::History() {
-    if (!diffHistory) diffHistory = context_->LoadDiffHistory();
+    if (!diffHistory) {
+        diffHistory = context_->LoadDiffHistory();
+        // A negative count would let the redraws of GetEasyLevel run practically forever.
+        if (diffHistory->protectTime < 0) diffHistory->protectTime = 0;
+    }
     return *diffHistory;
 }
 

@@ -2,8 +2,11 @@
 
 #include <string_view>
 
+#include "data/records/GameRecorder.h"
 #include "data/storage/StorageManager.h"
 #include "data/user/UserDataManager.h"
+#include "game/controllers/BaseGameController.h"
+#include "game/startup/PlayLogic.h"
 
 namespace quell {
 namespace {
@@ -13,15 +16,19 @@ constexpr std::string_view kTotalMainPlayCount = "total_main_play_count";
 
 }  // namespace
 
-// TEMP until the play manager is defined: no running round.
 GameType DifficultyRoundContext::CurrentGameType() const {
-    return GameType::None;
+    return PlayLogic::Instance().CurrentType();
 }
+
 int DifficultyRoundContext::DiceStep() const {
-    return 0;
+    const BaseGameController* controller = PlayLogic::Instance().Controller();
+    const GameRecorder* recorder = controller ? controller->Recorder() : nullptr;
+    return recorder ? recorder->diceStep : 0;
 }
+
 CombineLogic* DifficultyRoundContext::MatchLogic() const {
-    return nullptr;
+    const BaseGameController* controller = PlayLogic::Instance().Controller();
+    return controller ? controller->MatchLogic() : nullptr;
 }
 
 int DifficultyRoundContext::TotalMainPlayCount() const {
