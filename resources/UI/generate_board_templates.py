@@ -279,7 +279,8 @@ def machine_panel():
 
     hand = node("SpawnerRectTrans", pos=(0, HAND_Y), size=(330, 330), children=[
         node("HandGizmos", pos=(0, 200), size=(10, 10)),
-        node("Hand", stretch=True,
+        # A fixed rect, not a stretched one: the guide lifts the hand to another parent by world position.
+        node("Hand", size=(330, 330),
              comps=[image("Atlas/Machine/white", "#FFFFFF00", raycast=True),
                     comp("HandItem", EmojiShadow="Atlas/Machine/emoji_shadow", DiceShadow="Atlas/Machine/dice_shadow",
                          Shadows=["SpawnerRectTrans/Hand/Shadow0:Image", "SpawnerRectTrans/Hand/Shadow1:Image"],
@@ -348,7 +349,8 @@ def machine_panel():
                                       type="MachineGuideMaskImage" if "MachineGuideMaskImage" not in PENDING
                                       else "Image")]),
                      node("TextGuide", pos=(0, 560), size=(960, 220), comps=[text("", 54)]),
-                     node("HandRoot", stretch=True),
+                     # Over the hand's own place, so the lifted hand stays where it was.
+                     node("HandRoot", pos=(0, HAND_Y), size=(330, 330)),
                      node("GuideHand", pos=(40, HAND_Y + 40), size=(140, 160), active=False,
                           comps=[comp("Animator", controller="UI/MachinePanelX/GuideHand")],
                           children=[node("Image", pos=(50, -60), size=(140, 160),
