@@ -89,13 +89,23 @@ void GameGraphic::AddDiceItem(std::span<DiceItem* const> dice) {
 
 void GameGraphic::RemoveDiceItem(DiceItem* dice) {
     if (!dice) return;
-    // Only the dice's own cell is emptied: a dice whose row and col were already reset must not
-    // empty whatever lies at (0, 0).
+    // A dice killed by its own animation reads row and col 0 before the grid hears of it: find
+    // its cell by identity rather than trust them, and never empty another dice's cell.
     if (diceMaps.Get(dice->row, dice->col) == dice) {
-        diceMaps.Set(dice->row, dice->col, nullptr);
-        if (SlotItem* slot = slotMaps.Get(dice->row, dice->col)) slot->number = 0;
+        ClearCell(dice->row, dice->col);
+    } else {
+        for (int row = 0; row < diceMaps.rows(); ++row) {
+            for (int col = 0; col < diceMaps.cols(); ++col) {
+                if (diceMaps.Get(row, col) == dice) ClearCell(row, col);
+            }
+        }
     }
     std::erase(usedDices, dice);
+}
+
+void GameGraphic::ClearCell(int row, int col) {
+    diceMaps.Set(row, col, nullptr);
+    if (SlotItem* slot = slotMaps.Get(row, col)) slot->number = 0;
 }
 
 void GameGraphic::RemoveDiceItem(std::span<DiceItem* const> dice) {
@@ -110,7 +120,9 @@ void GameGraphic::RemoveDiceItem(int row, int col) {
     }
     switch (dice->sealType) {
         case SealType::None:
-            RemoveDiceItem(dice);
+            // The cell itself is emptied: the dice may already have reset its own row and col.
+            ClearCell(row, col);
+            std::erase(usedDices, dice);
             break;
         case SealType::IceAndChainSeal:
             dice->sealType = SealType::IceSeal;

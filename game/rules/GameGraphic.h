@@ -47,11 +47,13 @@ public:
 
     void AddDiceItem(DiceItem* dice);
     void AddDiceItem(std::span<DiceItem* const> dice);
-    // Takes the dice off its cell and out of usedDices (the hammer, a dice merging past the maximum).
+    // Takes the dice off its cell and out of usedDices (the hammer, a dice merging past the maximum);
+    // the cell is found by identity, so a dice that already reset its row and col is still found.
     void RemoveDiceItem(DiceItem* dice);
     void RemoveDiceItem(std::span<DiceItem* const> dice);
-    // After a merge: an unsealed dice leaves the board, a sealed one stays and loses one seal layer
-    // (ice and chain -> ice, ice or chain -> none), keeping its value.
+    // After a merge, for the dice on that cell: an unsealed dice leaves the board (the cell is
+    // emptied whatever the dice's own row and col read), a sealed one stays and loses one seal
+    // layer (ice and chain -> ice, ice or chain -> none), keeping its value.
     void RemoveDiceItem(int row, int col);
     void SetDiceValue(int row, int col, int number);
 
@@ -74,6 +76,8 @@ public:
     Node AnimLayer() const { return animLayer; }
 
 private:
+    void ClearCell(int row, int col);
+
     int rowCount = 5;
     int colCount = 5;
     CellMap<SlotItem*> slotMaps;

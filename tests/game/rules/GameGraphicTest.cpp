@@ -122,15 +122,23 @@ TEST_F(BoardGrid, PlacingRemovingAndSettingKeepTheGridConsistent) {
                                       graphic.GetDiceItem(0, 2)}));
 }
 
-TEST_F(BoardGrid, RemovingADiceWhoseCellWasResetLeavesOtherCellsAlone) {
-    Build({"1 2", ". ."});
+// A merging dice kills itself (row and col back to 0) before the merge ends and the grid is told.
+TEST_F(BoardGrid, RemovalFindsADiceThatAlreadyResetItsCell) {
+    Build({"1 2 3", ". . ."});
+    auto kill = [](DiceItem* item) {
+        item->row = 0;
+        item->col = 0;
+    };
     DiceItem* second = graphic.GetDiceItem(0, 1);
-    second->row = 0;
-    second->col = 0;  // as a killed dice reads
-    graphic.RemoveDiceItem(second);
-    EXPECT_EQ(At(0, 0), 1);
-    EXPECT_NE(graphic.GetDiceItem(0, 0), nullptr);
+    kill(second);
+    graphic.RemoveDiceItem(0, 1);
+    DiceItem* third = graphic.GetDiceItem(0, 2);
+    kill(third);
+    graphic.RemoveDiceItem(third);
+    EXPECT_EQ(Numbers(), (Board{"1 . .", ". . ."}));
+    EXPECT_NE(graphic.GetDiceItem(0, 0), nullptr) << "the dice really at (0, 0) stays";
     EXPECT_EQ(graphic.GetActiveCount(), 1);
+    ExpectConsistent();
 }
 
 TEST_F(BoardGrid, ADiceOffTheBoardIsNotPlaced) {
