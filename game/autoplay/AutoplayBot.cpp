@@ -317,8 +317,9 @@ std::optional<AutoplayBot::Move> AutoplayBot::ChooseMove(GameControllerNormal& c
     return best;
 }
 
-void StartAutoplay(engine::Application& app, engine::PointerTracker& pointers, int rounds,
-                   std::int64_t maxFrames, std::function<void(const AutoplayTally&)> onFinished) {
+std::shared_ptr<const AutoplayBot> StartAutoplay(engine::Application& app, engine::PointerTracker& pointers,
+                                                 int rounds, std::int64_t maxFrames,
+                                                 std::function<void(const AutoplayTally&)> onFinished) {
     auto bot = std::make_shared<AutoplayBot>(pointers, rounds);
     auto done = std::make_shared<bool>(false);
     app.AddHook(engine::FramePhase::Poll, "autoplay", [bot, done, &app, maxFrames, onFinished] {
@@ -336,6 +337,7 @@ void StartAutoplay(engine::Application& app, engine::PointerTracker& pointers, i
         if (onFinished) onFinished(tally);
         app.Quit();
     });
+    return bot;
 }
 
 }  // namespace quell

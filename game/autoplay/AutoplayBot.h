@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -95,7 +96,8 @@ private:
 
 // Installs the bot on the running game: it plays `rounds` main rounds, prints its tally line on
 // standard output and quits. `maxFrames` stops a run that stalls (it prints and quits as well).
-void StartAutoplay(engine::Application& app, engine::PointerTracker& pointers, int rounds,
-                   std::int64_t maxFrames, std::function<void(const AutoplayTally&)> onFinished);
+std::shared_ptr<const AutoplayBot> StartAutoplay(engine::Application& app, engine::PointerTracker& pointers,
+                                                 int rounds, std::int64_t maxFrames,
+                                                 std::function<void(const AutoplayTally&)> onFinished);
 
 }  // namespace quell
