@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/assets/AtlasManager.h"
+#include "data/tables/TableDataManager.h"
+#include "engine/resources/Sprite.h"
 #include "game/board/SpriteGetter.h"
+#include "tests/core/framework_support/AppFixture.h"
 
 namespace quell {
 namespace {
@@ -65,6 +69,17 @@ TEST(SpriteGetter, MedalsWrapAroundTheirAtlas) {
     EXPECT_EQ(SpriteGetter::MedalSpriteName(2, 1, true), (SpriteName{"Medals", "MedalBG2"}));
     EXPECT_EQ(SpriteGetter::MedalSpriteName(5, 0, true), (SpriteName{"Medals", "MedalBG2"}));
     EXPECT_EQ(SpriteGetter::MedalSpriteName(3, 2, false), (SpriteName{"Medals", "Medal2"}));
+}
+
+using ItemIcons = testing::AppFixture;
+
+TEST_F(ItemIcons, ComeFromTheItemTablesIconColumn) {
+    TableDataManager::Instance().OnInit();
+    auto hammer = SpriteGetter::GetItemIcon(EPropType::Hammer);
+    ASSERT_NE(hammer, nullptr);
+    EXPECT_EQ(hammer, AtlasManager::Instance().GetSprite("Item", "item_hammer"));
+    EXPECT_EQ(SpriteGetter::GetItemIcon(5), AtlasManager::Instance().GetSprite("Item", "item_next_dice"));
+    EXPECT_EQ(SpriteGetter::GetItemIcon(42), nullptr);
 }
 
 }  // namespace
