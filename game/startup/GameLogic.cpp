@@ -4,7 +4,8 @@
 
 namespace quell {
 
-GameLogic::GameLogic() : managerLogic_(std::make_unique<ManagerLogic>()) {}
+GameLogic::GameLogic()
+    : managerLogic_(std::make_unique<ManagerLogic>()), proxyLogic_(std::make_unique<ProxyLogic>()) {}
 
 void GameLogic::SetRoot(engine::Ref<engine::Component> component) {
     root = component;
@@ -14,22 +15,27 @@ void GameLogic::SetRoot(engine::Ref<engine::Component> component) {
 void GameLogic::OnStartup() {
     RegisterGameManagers(*managerLogic_);
     managerLogic_->OnInit(LogicWeight::GAME);
+    proxyLogic_->OnStartup();
 }
 
 void GameLogic::OnInit(LogicWeight weight) {
     managerLogic_->OnInit(weight);
+    proxyLogic_->OnInit(weight);
 }
 
 void GameLogic::OnReset(LogicWeight weight) {
     managerLogic_->OnReset(weight);
+    proxyLogic_->OnReset(weight);
 }
 
 void GameLogic::OnPause(bool paused) {
     managerLogic_->OnPause(paused);
+    proxyLogic_->OnPause(paused);
 }
 
 void GameLogic::OnFocus(bool focus) {
     managerLogic_->OnFocus(focus);
+    proxyLogic_->OnFocus(focus);
 }
 
 void GameLogic::OnUpdate() {
@@ -54,6 +60,7 @@ void GameLogic::OnEnterScene() {
 
 void GameLogic::OnQuit() {
     managerLogic_->OnDestroy();
+    proxyLogic_->OnShutdown();
 }
 
 }  // namespace quell

@@ -6,15 +6,33 @@
 #include "core/log/QLog.h"
 #include "core/prefs/PlayerPrefs.h"
 #include "core/procedure/ProcedureManager.h"
+#include "data/records/RoundRecordServices.h"
 #include "data/settings/GameSetting.h"
 #include "data/storage/StorageManager.h"
+#include "data/time/TimeManager.h"
 #include "data/user/UserDataManager.h"
 #include "engine/app/Application.h"
 #include "engine/scene/SafeCall.h"
 #include "engine/storage/SaveFiles.h"
+#include "game/rules/DifficultyRegulationManager.h"
+#include "game/startup/GameDotView.h"
 #include "game/startup/GameLogic.h"
+#include "game/startup/InventoryAwards.h"
+#include "game/startup/PageOpenerRelay.h"
+#include "game/startup/RoundScoresService.h"
 #include "game/startup/StandInServices.h"
+#include "meta/achievements/AchievementSystemManager.h"
+#include "meta/challenges/DailyChallengeManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsLogManager.h"
+#include "services/analytics/AnalyticsSdks.h"
+#include "services/analytics/DotManager.h"
+#include "services/analytics/DotManagerReporter.h"
+#include "services/platform/NotificationUtil.h"
+#include "services/store/DesktopStore.h"
 #include "ui/pages/UIPageManager.h"
+#include "ui/shop/ShopServices.h"
 
 namespace quell {
 
@@ -26,6 +44,9 @@ constexpr std::string_view kPrivacyKey = "privacyPanel";
 
 GameMain::GameMain()
     : standInServices_(std::make_unique<StandInServices>()),
+      store_(std::make_unique<DesktopStore>()),
+      roundScores_(std::make_unique<RoundScoresService>()),
+      dotView_(std::make_unique<GameDotView>()),
       pages_(UIPageManager::Instance().pageOpener()),
       startup_(engine::Ref<IStartupServices>::FromInterface(standInServices_.get(), standInServices_.get())),
       binding_(engine::Ref<IBindingServices>::FromInterface(standInServices_.get(), standInServices_.get())) {
@@ -60,6 +81,7 @@ void GameMain::Start() {
     }
     // Read by the audio manager when it initialises, after the settings have loaded.
     AudioManager::Instance().SetSettings(&GameSetting::Instance());
+    InstallServices();
     managersStarted_ = true;
     logic.OnStartup();
     UIPageManager::Instance().InitAsset();
@@ -72,7 +94,42 @@ void GameMain::Start() {
     OpenPage("BGPanel");
     OpenPage("LobbyPanel");
     AudioManager::Instance().PlayMusic(AudioConst::BACKGROUND, true);
+    NotificationUtil::CheckStartByNotification();
+    NotificationUtil::UnScheduleAll();
+    AdsManager::Instance().InitAdUnits(interstitialAdUnitId, rewardedAdUnitId, bannerAdUnitId);
     procedures.Launcher();
+}
+
+void GameMain::InstallServices() {
+    // Before any manager starts: the analytics manager's first events already go to the SDKs.
+    if (engine::Application* app = engine::Application::Current())
+        AnalyticsLogManager::Install(
+            std::make_unique<AnalyticsLogManager>(AnalyticsSdks::Desktop(app->persistentDataPath())));
+    DotManager::Instance().SetGameView(dotView_.get());
+    GameSetting::Instance().SetDotReporter(std::make_unique<DotManagerReporter>());
+    TimeManager::Instance().SetRoundCounter(&DotManager::Instance().roundCounter());
+    AchievementSystemManager::Instance().SetPageOpener(std::make_unique<PageOpenerRelay>(pages_));
+    AchievementSystemManager::Instance().SetAwards(std::make_unique<InventoryAwards>());
+    AdManager::Instance().SetPageOpener(pages_);
+    ShopServices::SetPurchaseService(
+        engine::Ref<IPurchaseService>::FromInterface(store_.get(), store_.get()));
+    RoundRecordServices::SetAchievements(roundScores_.get());
+    RoundRecordServices::SetDailyChallenges(&DailyChallengeManager::Instance());
+    DifficultyRegulationManager::InstallRoundService();
+}
+
+void GameMain::UninstallServices() {
+    RoundRecordServices::SetDifficulty(nullptr);
+    RoundRecordServices::SetDailyChallenges(nullptr);
+    RoundRecordServices::SetAchievements(nullptr);
+    ShopServices::SetPurchaseService({});
+    AdManager::Instance().SetPageOpener({});
+    AchievementSystemManager::Instance().SetAwards(nullptr);
+    AchievementSystemManager::Instance().SetPageOpener(nullptr);
+    TimeManager::Instance().SetRoundCounter(nullptr);
+    GameSetting::Instance().SetDotReporter(nullptr);
+    DotManager::Instance().SetGameView(nullptr);
+    AnalyticsLogManager::Install(nullptr);
 }
 
 void GameMain::Update() {
@@ -86,6 +143,11 @@ void GameMain::LateUpdate() {
 
 void GameMain::OnApplicationPause(bool paused) {
     GameLogic::Instance().OnPause(paused);
+    // Reminders are for a player who is away; back in the game they would only interrupt.
+    if (!paused)
+        NotificationUtil::UnScheduleAll();
+    else if (GameSetting::Instance().EnableNotification())
+        NotificationUtil::ScheduleAll();
 }
 
 void GameMain::OnApplicationFocus(bool focused) {
@@ -107,6 +169,7 @@ void GameMain::Shutdown() {
     if (managersStarted_) {
         managersStarted_ = false;
         GameLogic::Instance().OnQuit();
+        UninstallServices();
         // The storage manager outlives the run; it must not keep this run's files and preferences.
         StorageManager::Instance().Attach(nullptr, nullptr);
     }

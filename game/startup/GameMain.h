@@ -13,13 +13,17 @@
 
 namespace quell {
 
+class DesktopStore;
+class GameDotView;
+class RoundScoresService;
 class StandInServices;
 
 // The game's main component, on the scene object "GameMain" whose child "UIRoot" holds the UI.
 // At creation it sets up logging and the stored preferences; when the scene starts it builds the
-// manager layer, opens the first pages and runs the start-up procedure, which ends in EnterGame.
-// Each frame it ticks the logging library and the managers; it relays late updates, pause, focus
-// and quit to them.
+// manager layer with the analytics, store and record services, opens the first pages and runs the
+// start-up procedure, which ends in EnterGame. Each frame it ticks the logging library and the
+// managers; it relays late updates, pause, focus and quit to them, and keeps local notifications
+// scheduled only while the game is in the background.
 class GameMain : public MonoSingleton<GameMain>, public IGameEntry {
 public:
     // The ad units handed to the ad SDK wrapper at start-up.
@@ -60,7 +64,14 @@ private:
     void OpenPage(std::string_view pageId);
     void Shutdown();
 
+    // Hands the run's services to the managers, which keep them until Shutdown.
+    void InstallServices();
+    void UninstallServices();
+
     std::unique_ptr<StandInServices> standInServices_;
+    std::unique_ptr<DesktopStore> store_;
+    std::unique_ptr<RoundScoresService> roundScores_;
+    std::unique_ptr<GameDotView> dotView_;
     engine::Ref<IPageOpener> pages_;
     engine::Ref<IStartupServices> startup_;
     engine::Ref<IBindingServices> binding_;

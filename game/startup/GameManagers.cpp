@@ -10,6 +10,16 @@
 #include "data/tables/TableDataManager.h"
 #include "data/time/TimeManager.h"
 #include "data/user/UserDataManager.h"
+#include "game/controllers/ItemsManager.h"
+#include "game/startup/PlayLogic.h"
+#include "meta/achievements/AchievementManager.h"
+#include "meta/achievements/AchievementSystemManager.h"
+#include "meta/challenges/DailyChallengeManager.h"
+#include "meta/challenges/records/ChallengeManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/DotManager.h"
+#include "services/network/FacebookManager.h"
 #include "ui/pages/UIPageManager.h"
 
 namespace quell {
@@ -17,7 +27,7 @@ namespace quell {
 // The order is fixed: each manager may use the ones registered before it from its OnInit. The
 // managers not built yet keep their places in the comments until they are.
 void RegisterGameManagers(ManagerLogic& logic) {
-    // The social-login manager is initialised first.
+    LoomFramework::FacebookManager::Instance().Init();
     logic.RegisterManager(&StorageManager::Instance(), LogicWeight::SYSTEM);
     logic.RegisterManager(&GameSetting::Instance(), LogicWeight::SYSTEM);
     logic.RegisterManager(&ProcedureManager::Instance(), LogicWeight::SYSTEM);
@@ -28,14 +38,18 @@ void RegisterGameManagers(ManagerLogic& logic) {
     logic.RegisterManager(&UIPageManager::Instance(), LogicWeight::SYSTEM);
     // EffectManager
     logic.RegisterManager(&AudioManager::Instance(), LogicWeight::SYSTEM);
-    // DotManager
+    logic.RegisterManager(&DotManager::Instance(), LogicWeight::SYSTEM);
     logic.RegisterManager(&UserDataManager::Instance(), LogicWeight::SYSTEM);
-    // PlayLogic, AchievementManager, ItemsManager, ChallengeManager, DailyChallengeManager
-    // The ad SDK wrapper is initialised here.
-    // AdManager
+    logic.RegisterManager(&PlayLogic::Instance(), LogicWeight::SYSTEM);
+    logic.RegisterManager(&AchievementManager::Instance(), LogicWeight::SYSTEM);
+    logic.RegisterManager(&ItemsManager::Instance(), LogicWeight::SYSTEM);
+    logic.RegisterManager(&ChallengeManager::Instance(), LogicWeight::SYSTEM);
+    logic.RegisterManager(&DailyChallengeManager::Instance(), LogicWeight::SYSTEM);
+    AdsManager::Instance().Init();
+    logic.RegisterManager(&AdManager::Instance(), LogicWeight::SYSTEM);
     logic.RegisterManager(&TimeManager::Instance(), LogicWeight::SYSTEM);
     // NetworkManager, LoginManager, VideoManager, RemoteConfigHandleManager
-    // AchievementSystemManager, with weight GAME
+    logic.RegisterManager(&AchievementSystemManager::Instance(), LogicWeight::GAME);
 }
 
 }  // namespace quell

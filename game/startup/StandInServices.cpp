@@ -5,6 +5,10 @@
 #include "core/log/QLog.h"
 #include "game/startup/StandInBindJob.h"
 #include "game/startup/StandInJob.h"
+#include "services/analytics/AnalyticsLogManager.h"
+#include "services/analytics/DotFactory.h"
+#include "services/analytics/DotManager.h"
+#include "services/analytics/LogInitJob.h"
 
 namespace quell {
 
@@ -13,7 +17,7 @@ DependentJob::Ptr StandInServices::CreateSdkInitJob() {
 }
 
 DependentJob::Ptr StandInServices::CreateLogInitJob() {
-    return std::make_shared<StandInJob>("LogInitJob", "no analytics SDK in this build");
+    return std::make_shared<LogInitJob>();
 }
 
 DependentJob::Ptr StandInServices::CreateLoginJob() {
@@ -30,7 +34,7 @@ bool StandInServices::IsNetWorkReachability() {
 }
 
 void StandInServices::Init3rdLogSDK() {
-    QLog::Log(LogTag::SDK, "Init3rdLogSDK: no analytics SDK in this build");
+    AnalyticsLogManager::Current().Init3rdLogSDK();
 }
 
 void StandInServices::InitSdk() {
@@ -55,8 +59,9 @@ void StandInServices::ClearFacebookId() {
 }
 
 void StandInServices::Dot(std::string_view eventName, std::string_view intKey, int intValue) {
-    QLog::Log(LogTag::SDK, "Dot " + std::string(eventName) + " " + std::string(intKey) + "=" +
-                               std::to_string(intValue) + " (no analytics in this build)");
+    auto param = DotFactory::GetParam();
+    param->SetInt(intKey, intValue);
+    DotManager::Dot(eventName, std::move(param));
 }
 
 }  // namespace quell

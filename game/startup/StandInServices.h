@@ -9,9 +9,10 @@
 
 namespace quell {
 
-// The SDK, analytics, network and account services until the real ones are built: every job runs
-// one frame and logs what it stands for, the network is never reachable, and account calls only
-// log.
+// The SDK, network and account services until the real ones are built: their jobs run one frame
+// and log what they stand for, the network is never reachable, and account calls only log. The
+// analytics are real: the logging job starts the installed analytics SDKs, and events go to the
+// analytics manager.
 class StandInServices : public engine::Object, public IStartupServices, public IBindingServices {
 public:
     StandInServices() : engine::Object("StandInServices") {}

@@ -24,8 +24,16 @@
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/runtime/EngineRuntime.h"
+#include "game/controllers/ItemsManager.h"
 #include "game/startup/GameLogic.h"
 #include "game/startup/GameScene.h"
+#include "game/startup/PlayLogic.h"
+#include "meta/achievements/AchievementManager.h"
+#include "meta/achievements/AchievementSystemManager.h"
+#include "meta/challenges/DailyChallengeManager.h"
+#include "meta/challenges/records/ChallengeManager.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/DotManager.h"
 #include "tests/core/support/CapturedLog.h"
 #include "ui/pages/UIPageManager.h"
 
@@ -132,11 +140,25 @@ TEST_F(HeadlessStartup, RunsFromTheFirstLogLineToTheGameAndExits) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(Count(run, "【Core】Game Start"), 1);
 
-    const std::vector<ManagerBase*> order = {
-        &StorageManager::Instance(),    &GameSetting::Instance(),        &ProcedureManager::Instance(),
-        &AssetSystem::Instance(),       &Wend::AssetManager::Instance(), &TableDataManager::Instance(),
-        &ObjectPoolManager::Instance(), &UIPageManager::Instance(),      &AudioManager::Instance(),
-        &UserDataManager::Instance(),   &TimeManager::Instance()};
+    const std::vector<ManagerBase*> order = {&StorageManager::Instance(),
+                                             &GameSetting::Instance(),
+                                             &ProcedureManager::Instance(),
+                                             &AssetSystem::Instance(),
+                                             &Wend::AssetManager::Instance(),
+                                             &TableDataManager::Instance(),
+                                             &ObjectPoolManager::Instance(),
+                                             &UIPageManager::Instance(),
+                                             &AudioManager::Instance(),
+                                             &DotManager::Instance(),
+                                             &UserDataManager::Instance(),
+                                             &PlayLogic::Instance(),
+                                             &AchievementManager::Instance(),
+                                             &ItemsManager::Instance(),
+                                             &ChallengeManager::Instance(),
+                                             &DailyChallengeManager::Instance(),
+                                             &AdManager::Instance(),
+                                             &TimeManager::Instance(),
+                                             &AchievementSystemManager::Instance()};
     EXPECT_EQ(run.registered, order);
     EXPECT_EQ(run.initialised, order);
 

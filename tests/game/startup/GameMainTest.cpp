@@ -19,9 +19,17 @@
 #include "data/tables/TableDataManager.h"
 #include "data/time/TimeManager.h"
 #include "data/user/UserDataManager.h"
+#include "game/controllers/ItemsManager.h"
 #include "game/startup/GameLogic.h"
 #include "game/startup/GameMain.h"
 #include "game/startup/GameScene.h"
+#include "game/startup/PlayLogic.h"
+#include "meta/achievements/AchievementManager.h"
+#include "meta/achievements/AchievementSystemManager.h"
+#include "meta/challenges/DailyChallengeManager.h"
+#include "meta/challenges/records/ChallengeManager.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/DotManager.h"
 #include "tests/core/framework_support/AppFixture.h"
 #include "ui/pages/UIPageManager.h"
 
@@ -83,7 +91,12 @@ TEST_F(GameMainTest, StartUpOpensTheFirstPagesAndEndsInTheGame) {
                   &StorageManager::Instance(), &GameSetting::Instance(), &ProcedureManager::Instance(),
                   &AssetSystem::Instance(), &Wend::AssetManager::Instance(), &TableDataManager::Instance(),
                   &ObjectPoolManager::Instance(), &UIPageManager::Instance(), &AudioManager::Instance(),
-                  &UserDataManager::Instance(), &TimeManager::Instance()}));
+                  &DotManager::Instance(), &UserDataManager::Instance(), &PlayLogic::Instance(),
+                  &AchievementManager::Instance(), &ItemsManager::Instance(), &ChallengeManager::Instance(),
+                  &DailyChallengeManager::Instance(), &AdManager::Instance(), &TimeManager::Instance(),
+                  &AchievementSystemManager::Instance()}));
+    EXPECT_EQ(AchievementSystemManager::Instance().logicWeight(), LogicWeight::GAME);
+    EXPECT_EQ(DotManager::Instance().logicWeight(), LogicWeight::SYSTEM);
     EXPECT_EQ(GameLogic::Instance().managerLogic().managerInitedList(), registered);
     EXPECT_EQ(ProcedureManager::Instance().main().get(), main);
     EXPECT_EQ(GameLogic::Instance().root.get(), main);
