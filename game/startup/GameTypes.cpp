@@ -5,6 +5,7 @@
 #include "game/board/PanelTypes.h"
 #include "game/rules/EffectTypes.h"
 #include "game/startup/UtilityTypes.h"
+#include "meta/panels/StandInPanelTypes.h"
 #include "meta/standins/StandInPages.h"
 #include "ui/ToolkitTypes.h"
 #include "ui/anim/WidgetAnimTypes.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes() {
     RegisterUIFrameworkTypes();
     RegisterLoadingTypes();
     RegisterStandInPages();
+    RegisterStandInPanelTypes();
     RegisterBoardPieceTypes();
     RegisterEffectTypes();
     RegisterUtilityTypes();

@@ -1,0 +1,49 @@
+#include "meta/panels/StandInPanelTypes.h"
+
+#include "engine/object/TypeRegistry.h"
+#include "meta/panels/AchievedScorePanel.h"
+#include "meta/panels/AchievementTipPanel.h"
+#include "meta/panels/ChallengesPanel.h"
+#include "meta/panels/CongratsPanel.h"
+#include "meta/panels/ExtraRevivePanel.h"
+#include "meta/panels/GameOverPanel.h"
+#include "meta/panels/GetPropPanel.h"
+#include "meta/panels/NewRecordPanel.h"
+#include "meta/panels/NextScorePanel.h"
+#include "meta/panels/RatePanel.h"
+#include "meta/panels/ReachScorePanel.h"
+#include "meta/panels/RevivalPanel.h"
+#include "meta/panels/RvWarnPanel.h"
+#include "meta/panels/SettingPanel.h"
+#include "ui/framework/UIFrameworkTypes.h"
+
+namespace quell {
+
+namespace {
+
+template <class T>
+void RegisterPage(const char* name) {
+    engine::TypeRegistry::Instance().Register<T>(name).template Base<UIPage>().Factory();
+}
+
+}  // namespace
+
+void RegisterStandInPanelTypes() {
+    if (!engine::TypeRegistry::Instance().Get<UIPage>()) RegisterUIFrameworkTypes();
+    RegisterPage<RevivalPanel>("RevivalPanel");
+    RegisterPage<ExtraRevivePanel>("ExtraRevivePanel");
+    RegisterPage<GameOverPanel>("GameOverPanel");
+    RegisterPage<GetPropPanel>("GetPropPanel");
+    RegisterPage<NewRecordPanel>("NewRecordPanel");
+    RegisterPage<NextScorePanel>("NextScorePanel");
+    RegisterPage<ReachScorePanel>("ReachScorePanel");
+    RegisterPage<AchievedScorePanel>("AchievedScorePanel");
+    RegisterPage<AchievementTipPanel>("AchievementTipPanel");
+    RegisterPage<CongratsPanel>("CongratsPanel");
+    RegisterPage<RatePanel>("RatePanel");
+    RegisterPage<ChallengesPanel>("ChallengesPanel");
+    RegisterPage<SettingPanel>("SettingPanel");
+    RegisterPage<RvWarnPanel>("RvWarnPanel");
+}
+
+}  // namespace quell
