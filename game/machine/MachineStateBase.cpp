@@ -28,7 +28,10 @@ MachineFsmController& MachineStateBase::machine() const {
 }
 
 std::string MachineStateBase::StateName() const {
-    return ShortTypeName(DemangledName(typeid(*this)));
+    // States are plain classes: the name is what follows the last qualifier.
+    const std::string full = DemangledName(typeid(*this));
+    const std::size_t colon = full.rfind("::");
+    return colon == std::string::npos ? full : full.substr(colon + 2);
 }
 
 std::function<void()> MachineStateBase::Guarded(std::function<void()> action) const {

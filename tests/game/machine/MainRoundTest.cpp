@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/singleton/MonoSingletonCreator.h"
+#include "data/user/UserDataManager.h"
+#include "engine/scene/Screen.h"
+#include "game/board/DiceItem.h"
+#include "game/board/MachinePanelViewNew.h"
+#include "game/board/MachinePanelX.h"
+#include "game/board/SlotItem.h"
+#include "game/controllers/GameControllerNormal.h"
+#include "game/machine/MachineFsmController.h"
+#include "game/rules/GameGraphic.h"
+#include "game/startup/GameMain.h"
+#include "game/startup/GameScene.h"
+#include "game/startup/PlayLogic.h"
+#include "meta/achievements/AchievementManager.h"
+#include "tests/core/framework_support/AppFixture.h"
+#include "ui/pages/UIPageManager.h"
+
+namespace quell {
+namespace {
+
+using S = EMachineState;
+
+// A main-mode round of the whole game, driven frame by frame: boards are laid out directly and
+// pieces dropped through the controller, as the hand does at the end of a drag.
+class MainRoundTest : public testing::AppFixture {
+protected:
+    MainRoundTest() {
+        MonoSingletonCreator::ResetApplicationQuit();
+        engine::Screen::Set(1080, 1920);
+        BuildGameScene(*app);
+        Frames(6);
+        UserDataManager::Instance().SetHasGuide(false);
+        PlayLogic::Instance().StartGameMain();
+        EXPECT_TRUE(RunUntil([&] { return machine()->IsReady(); }, 60));
+    }
+    ~MainRoundTest() override { scene().BroadcastQuit(); }
+
+    GameControllerNormal* controller() const {
+        return dynamic_cast<GameControllerNormal*>(PlayLogic::Instance().Controller());
+    }
+    MachineFsmController* machine() const { return controller()->FsmController(); }
+
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            Frames(1);
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    // Rows from 0, one character per column: a digit is a die, "." an empty slot.
+    void Lay(const std::vector<std::string>& rows) {
+        GameControllerNormal::IntGrid grid;
+        for (const std::string& row : rows) {
+            std::vector<int> cells;
+            for (char c : row) cells.push_back(c == '.' ? 0 : c - '0');
+            grid.push_back(cells);
+        }
+        controller()->ClearAll();
+        controller()->ResetByArray(grid, nullptr);
+    }
+
+    // Drops a single die as a player would and lets the merges run until the machine settles;
+    // gives the seconds from the switch to Combine until the machine waits again.
+    double Drop(int row, int col, int number) {
+        double seconds = 0.0;
+        DropInto(row, col, number, seconds);
+        return seconds;
+    }
+    void DropInto(int row, int col, int number, double& seconds) {
+        GameControllerNormal* round = controller();
+        round->DeleteHandDices();
+        DiceItem* dice = round->CreateInDice(number);
+        ASSERT_NE(dice, nullptr);
+        round->HandleDiceOn({round->Graphic()->GetSlotItem(row, col)}, {dice});
+        ASSERT_TRUE(RunUntil([&] { return !machine()->IsReady(); }, 10));
+        int frames = 0;
+        RunUntil(
+            [&] {
+                ++frames;
+                return machine()->IsReady() || machine()->CurrentStateType() == S::GameOver;
+            },
+            100);
+        seconds = frames * kFrame;
+    }
+
+    // The board takes touches only while its ray mask is down.
+    bool MaskUp() const {
+        const auto& mask = controller()->MachinePanel()->view->RayMask;
+        return mask && mask->activeSelf();
+    }
+
+    int At(int row, int col) const { return controller()->Graphic()->GetSlotItem(row, col)->number; }
+    int Score() const { return AchievementManager::Instance().currentScore; }
+};
+
+TEST_F(MainRoundTest, OneMergeCreditsThePlacementAndTheMergeScore) {
+    Lay({"22...", ".....", ".....", ".....", "....."});
+    const int before = Score();
+    Drop(0, 2, 2);
+    EXPECT_TRUE(machine()->IsReady());
+    // The placed 2, then three 2s: (4 x 3 - 5) x 2.
+    EXPECT_EQ(Score() - before, 2 + 14);
+    EXPECT_EQ(At(0, 2), 3);
+    EXPECT_EQ(At(0, 0), 0);
+    EXPECT_EQ(At(0, 1), 0);
+}
+
+TEST_F(MainRoundTest, ChainedMergesOfOnePlacementCreditEachRunningTotal) {
+    // The 2s merge into a 3 on the dropped slot, which then merges with the two 3s below it.
+    Lay({"22...", "..3..", "..3..", ".....", "....."});
+    const int before = Score();
+    Drop(0, 2, 2);
+    EXPECT_TRUE(machine()->IsReady());
+    // Running totals 14 and 14 + 7 x 3 + 4 x 5 = 55, both credited, plus the placed 2.
+    EXPECT_EQ(Score() - before, 2 + 14 + 55);
+    EXPECT_EQ(At(0, 2), 4);
+    EXPECT_EQ(At(1, 2), 0);
+    EXPECT_EQ(At(2, 2), 0);
+}
+
+// One bonus at most per merge, and a gem anywhere in the group wins over a merge into a 6. The
+// bonus flight keeps the merge tree busy for about a second longer; its points are the board
+// page's to add when the flight lands.
+TEST_F(MainRoundTest, AMergeGetsAtMostOneBonusAndWaitsForItsFlight) {
+    struct Case {
+        const char* name;
+        std::string row;
+        int number;
+        bool frozenFirst;
+        const char* tree;
+        int mergeScore;
+    };
+    const Case cases[] = {
+        {"no bonus", "22...", 2, false, "DiceCombine,ScoreFly", 2 + 14},
+        {"full", "66...", 6, false, "DiceCombine,ScoreFly,FullScoreFly", 6 + 42},
+        {"gem before full", "66...", 6, true, "DiceCombine,ScoreFly,GemScoreFly", 6 + 42},
+        {"gem", "22...", 2, true, "DiceCombine,ScoreFly,GemScoreFly", 2 + 14},
+    };
+    double plain = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lay({c.row, ".....", ".....", ".....", "....."});
+        if (c.frozenFirst) controller()->Graphic()->GetDiceItem(0, 0)->isFrozen = true;
+        log.lines.clear();
+        const int before = Score();
+        const double seconds = Drop(0, 2, c.number);
+        EXPECT_TRUE(machine()->IsReady());
+        EXPECT_EQ(log.Count(std::string("Starting MASTER job: DiceCombineMaster DEP=> ") + c.tree), 1);
+        EXPECT_GE(Score() - before, c.mergeScore);
+        if (c.tree == std::string("DiceCombine,ScoreFly")) {
+            EXPECT_EQ(Score() - before, c.mergeScore);
+            plain = seconds;
+        } else {
+            EXPECT_NEAR(seconds - plain, 1.05, 0.25);
+        }
+    }
+}
+
+TEST_F(MainRoundTest, AMergeThatFreesTheLastSlotKeepsTheRoundGoing) {
+    Lay({"12121", "34343", "12125", "34345", "1212."});
+    Drop(4, 4, 5);
+    EXPECT_TRUE(machine()->IsReady());
+    EXPECT_EQ(At(4, 4), 6);
+    EXPECT_EQ(At(3, 4), 0);
+    EXPECT_EQ(At(2, 4), 0);
+}
+
+TEST_F(MainRoundTest, TheBoardTakesTouchesFromTheRequestOfReadyUntilTheNextRequest) {
+    EXPECT_FALSE(MaskUp());
+    machine()->SwitchState(S::Combine);
+    EXPECT_TRUE(MaskUp());  // at the request, before the switch
+    EXPECT_TRUE(machine()->IsReady());
+    machine()->SwitchState(S::Ready);
+    EXPECT_FALSE(MaskUp());
+    Frames(1);
+    EXPECT_TRUE(machine()->IsReady());
+}
+
+TEST_F(MainRoundTest, FillingTheLastSlotWithoutAMergeEndsTheRound) {
+    Lay({"12121", "34343", "12121", "34343", "1212."});
+    Drop(4, 4, 5);
+    EXPECT_EQ(machine()->CurrentStateType(), S::GameOver);
+    // Revivals are left, so the revival page is offered.
+    EXPECT_TRUE(UIPageManager::Instance().IsOpen("RevivalPanel"));
+}
+
+TEST_F(MainRoundTest, WithoutRevivalsTheRoundGreysOutAndOffersTheGameOverPage) {
+    controller()->Recorder()->revivalCount = 0;
+    controller()->Recorder()->ExtraRevivalCount = 0;
+    Lay({"12121", "34343", "12121", "34343", "1212."});
+    Drop(4, 4, 5);
+    EXPECT_EQ(machine()->CurrentStateType(), S::GameOver);
+    EXPECT_FALSE(UIPageManager::Instance().IsOpen("RevivalPanel"));
+    Frames(24);
+    EXPECT_FALSE(UIPageManager::Instance().IsOpen("GameOverPanel"));
+    Frames(2);
+    EXPECT_TRUE(UIPageManager::Instance().IsOpen("GameOverPanel"));
+}
+
+}  // namespace
+}  // namespace quell
