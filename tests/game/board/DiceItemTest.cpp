@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include <glm/geometric.hpp>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,42 @@ TEST_F(DiceItemTest, ShakesTurnOneWayForTheFirstBlockerAndTheOtherWayForTheRest)
     EXPECT_NEAR(signedAngle(before->transform()->localEulerAngles().z), signedAngle(z0), 1e-3f);
     Frames(6);
     EXPECT_NEAR(signedAngle(first->transform()->localEulerAngles().z), 0.0f, 1e-3f) << "springs back";
+}
+
+TEST_F(DiceItemTest, ADroppedDieSettlesOnItsCell) {
+    DiceItem* dice = MakeDice();
+    PlaceOnBoard(dice, 0, 1, 3);
+    dice->transform()->SetLocalPosition(glm::vec3(300.0f, -200.0f, 0.0f));
+    dice->PlayToTargetPosition(glm::vec3(999.0f));
+    Frames(2);
+    EXPECT_NEAR(glm::length(dice->transform()->localPosition()), 0.0f, 1e-3f);
+}
+
+TEST_F(DiceItemTest, AHammeredDieShakesAndThenGoesBackToThePool) {
+    DiceItem* dice = MakeDice();
+    PlaceOnBoard(dice, 1, 1, 4);
+    const glm::vec2 at = dice->transform()->anchoredPosition();
+    dice->PlayBreakEffect();
+    Frames(2);
+    EXPECT_GT(glm::length(dice->transform()->anchoredPosition() - at), 0.0f);
+    Frames(4);
+    EXPECT_TRUE(page->removed.empty());
+    Frames(2);
+    EXPECT_EQ(page->removed, std::vector<DiceItem*>{dice}) << "0.7 s in";
+}
+
+TEST_F(DiceItemTest, AFadingDieHopsInPlaceAndThenTurnsClear) {
+    DiceItem* dice = MakeDice();
+    PlaceOnBoard(dice, 0, 0, 2);
+    const glm::vec3 at = dice->transform()->position();
+    dice->SetFadeout();
+    Frames(3);
+    EXPECT_GT(dice->transform()->position().y, at.y);
+    EXPECT_FLOAT_EQ(dice->view->ImgDice->color().a, 1.0f);
+    Frames(7);
+    EXPECT_NEAR(dice->transform()->position().y, at.y, 1e-3f);
+    Frames(3);
+    EXPECT_FLOAT_EQ(dice->view->ImgDice->color().a, 0.0f);
 }
 
 TEST_F(DiceItemTest, KillSelfResetsTheDieAndHandsItToThePage) {
