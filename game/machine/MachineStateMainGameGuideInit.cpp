@@ -25,7 +25,9 @@ void MachineStateMainGameGuideInit::Enter(const std::any& userData) {
     recorder.Read();
     controller->ResetGame();
     recorder.CalculateEasyNumber();
-    DifficultyRegulationManager::Instance()->Reset(recorder.easyLevel);
+    // None once the application has begun to quit.
+    if (DifficultyRegulationManager* difficulty = DifficultyRegulationManager::Instance())
+        difficulty->Reset(recorder.easyLevel);
     ShowRoundScores(controller->MachinePanel(), false);
     controller->StartGuide();
     DelayCall(0.01f, [this] { machine().SwitchState(EMachineState::Prepare); });

@@ -45,7 +45,9 @@ void MachineStateMainGameInit::Enter(const std::any& userData) {
     MachinePanelX* panel = controller->MachinePanel();
     ShowRoundScores(panel, true);
     UIPageManager::Instance().OpenPage("ReachScorePanel", achievements.nextScore);
-    DifficultyRegulationManager::Instance()->Reset(recorder.easyLevel);
+    // None once the application has begun to quit.
+    if (DifficultyRegulationManager* difficulty = DifficultyRegulationManager::Instance())
+        difficulty->Reset(recorder.easyLevel);
     if (panel) panel->RefreshAchievement();
 
     DelayCall(restored ? 0.01f : 2.5f,

@@ -65,10 +65,15 @@ void MachineStateMainGamePrepare::HandDices() {
     }
 
     recorder.randomNumbers = recorder.nextRandomNumbers;
-    DifficultyRegulationManager& difficulty = *DifficultyRegulationManager::Instance();
-    difficulty.RefreshHandDices();
-    const bool had = difficulty.HasResult();
-    const MatchResult result = difficulty.Result();
+    // The regulation is gone once the application has begun to quit; the draw is random then.
+    DifficultyRegulationManager* difficulty = DifficultyRegulationManager::Instance();
+    bool had = false;
+    MatchResult result = MatchResult::Empty();
+    if (difficulty) {
+        difficulty->RefreshHandDices();
+        had = difficulty->HasResult();
+        result = difficulty->Result();
+    }
     if (result != MatchResult::Empty())
         LoomFramework::LogManager::Log(
             fmt::format("<color=#E1FFFF>{0}</color>{1}", "match ", result.ToString()));
@@ -77,10 +82,10 @@ void MachineStateMainGamePrepare::HandDices() {
     if (GameControllerNormal* normal = gameController())
         next = normal->TryRefreshHandDicesByMatchResult(result);
     if (!next) {
-        if (had) difficulty.Reject();
+        if (had) difficulty->Reject();
         next = logic->GetRandomHandDices();
     } else if (had) {
-        difficulty.Continue();
+        difficulty->Continue();
     }
     std::string line = "NextDice:";
     for (int value : *next) line += std::to_string(value) + " ";
