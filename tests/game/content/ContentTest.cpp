@@ -16,11 +16,13 @@
 #include "engine/resources/Template.h"
 #include "engine/resources/TemplateLoader.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shader.h"
 #include "game/board/ComboItem.h"
 #include "game/board/HandItem.h"
 #include "game/board/MachineSkin.h"
+#include "game/board/SlotPanel.h"
 #include "game/board/SpriteGetter.h"
 #include "game/machine/MachineParam.h"
 #include "game/startup/GameTypes.h"
@@ -156,8 +158,16 @@ TEST_F(BoardContent, TheHandHasItsDiceRootShadowsAndStartPoints) {
 TEST_F(BoardContent, TheMainBoardLayoutHasTwentyFiveSlotsAndADieTemplate) {
     auto layout = Instantiate("UI/SlotPanel/SlotPanel_MainGameX");
     ASSERT_TRUE(layout);
+    const SlotPanel* panel = layout->GetComponent<SlotPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->row, 5);
+    EXPECT_EQ(panel->col, 5);
+    EXPECT_FLOAT_EQ(panel->DiceWidth, 146.0f);
+    EXPECT_FLOAT_EQ(panel->DiceHeight, 146.0f);
+    EXPECT_TRUE(panel->ImgBoardBG && panel->diceTemplate && panel->slotLayer);
     const engine::GameObject* slotLayer = layout->Find("SlotLayer", true);
     ASSERT_TRUE(slotLayer);
+    EXPECT_EQ(&panel->slotLayer->gameObject(), slotLayer);
     ASSERT_EQ(slotLayer->children().size(), 25u);
     const std::set<std::string> slotKeys = {"TxtTest", "ImgSkin", "RedFlush", "Mask"};
     for (const auto& slot : slotLayer->children()) {
