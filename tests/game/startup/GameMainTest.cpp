@@ -24,14 +24,20 @@
 #include "game/startup/GameMain.h"
 #include "game/startup/GameScene.h"
 #include "game/startup/PlayLogic.h"
+#include "meta/IPlayStarter.h"
 #include "meta/achievements/AchievementManager.h"
 #include "meta/achievements/AchievementSystemManager.h"
 #include "meta/challenges/DailyChallengeManager.h"
 #include "meta/challenges/records/ChallengeManager.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsLogManager.h"
 #include "services/analytics/DotManager.h"
+#include "services/platform/BasePlatform.h"
+#include "services/platform/NotificationUtil.h"
 #include "tests/core/framework_support/AppFixture.h"
 #include "ui/pages/UIPageManager.h"
+#include "ui/shop/ShopServices.h"
 
 namespace quell {
 namespace {
@@ -154,6 +160,38 @@ TEST_F(GameMainTest, FramesPauseFocusAndQuitReachTheManagers) {
     EXPECT_TRUE(GameLogic::Instance().managerLogic().managerList().empty());
     EXPECT_FALSE(PlayerPrefs::IsOpen());
     EXPECT_EQ(ProcedureManager::Instance().procedureStep, 0);
+}
+
+TEST_F(GameMainTest, TheRunsServicesAreInPlaceOnlyWhileTheRunLasts) {
+    Frames(1);
+    EXPECT_NE(AnalyticsLogManager::Current().sdks().metrics, nullptr);
+    EXPECT_NE(ShopServices::purchase(), nullptr);
+    EXPECT_EQ(IPlayStarter::current(), &PlayLogic::Instance()) << "the lobby's Play starts a round";
+    EXPECT_EQ(AdsManager::Instance().rewardedAdUnitId, main->rewardedAdUnitId);
+
+    scene().BroadcastQuit();
+    EXPECT_EQ(AnalyticsLogManager::Current().sdks().metrics, nullptr);
+    EXPECT_EQ(ShopServices::purchase(), nullptr);
+}
+
+TEST_F(GameMainTest, NotificationsAreScheduledOnlyWhileTheGameIsInTheBackground) {
+    Frames(1);
+    const BasePlatform& platform = BasePlatform::Instance();
+    EXPECT_TRUE(platform.scheduled().empty());
+    app->NotifyPause(true);
+    Frames(1);
+    // A new player: a reminder a day to the end of the first week, then the twelve standing ones.
+    EXPECT_EQ(platform.scheduled().size(), 6u + NotificationUtil::notiDays.size());
+    app->NotifyPause(false);
+    Frames(1);
+    EXPECT_TRUE(platform.scheduled().empty());
+
+    GameSetting::Instance().SetEnableNotification(false);
+    app->NotifyPause(true);
+    Frames(1);
+    EXPECT_TRUE(platform.scheduled().empty());
+    app->NotifyPause(false);
+    GameSetting::Instance().SetEnableNotification(true);
 }
 
 }  // namespace
