@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "core/singleton/MonoSingletonCreator.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Screen.h"
+#include "game/board/SlotItem.h"
+#include "game/startup/GameMain.h"
+#include "game/startup/GameScene.h"
+#include "tests/core/framework_support/AppFixture.h"
+#include "ui/framework/UIMono.h"
+#include "ui/pages/UIPageManager.h"
+
+namespace quell::testing {
+namespace {
+
+// Drops are tested in world space against slots drawn by the interface camera: a point lands on a
+// slot exactly where the camera shows the slot, whatever the screen size.
+class SlotHitTest : public AppFixture {
+protected:
+    SlotHitTest() {
+        MonoSingletonCreator::ResetApplicationQuit();
+        engine::Screen::Set(720, 1280);
+        BuildGameScene(*app);
+        Frames(2);
+        uiRoot = GameMain::Instance()->gameObject().FindChild("UIRoot");
+    }
+    ~SlotHitTest() override { scene().BroadcastQuit(); }
+
+    engine::GameObject* uiRoot = nullptr;
+};
+
+TEST_F(SlotHitTest, APointHitsTheSlotTheCameraShowsUnderIt) {
+    ASSERT_NE(uiRoot, nullptr);
+    const engine::Camera* camera = UIPageManager::Instance().uiCamera.get();
+    ASSERT_NE(camera, nullptr);
+    engine::GameObject* node = scene().CreateObject("Slot", uiRoot, true);
+    node->rectTransform()->SetSizeDelta({146.0f, 146.0f});
+    node->rectTransform()->SetAnchoredPosition({200.0f, -300.0f});
+    node->AddComponent<UIMono>()->uiType = UIType::ITEM;
+    auto slot = UIItem::CreateItem<SlotItem>(node->GetComponent<UIMono>(), {});
+
+    const glm::vec3 centre = node->transform().position();
+    EXPECT_TRUE(slot->IsVecInArea(centre));
+    // 60 of 73 layout units from the centre is inside, 80 is not, in either direction.
+    for (float sign : {1.0f, -1.0f}) {
+        EXPECT_TRUE(slot->IsVecInArea(node->transform().TransformPoint({sign * 60.0f, sign * 60.0f, 0.0f})));
+        EXPECT_FALSE(slot->IsVecInArea(node->transform().TransformPoint({sign * 80.0f, 0.0f, 0.0f})));
+        EXPECT_FALSE(slot->IsVecInArea(node->transform().TransformPoint({0.0f, sign * 80.0f, 0.0f})));
+    }
+    // A point nearer the camera, on the same line of sight, hits as well.
+    const engine::Ray sight = camera->ScreenPointToRay(glm::vec2(camera->WorldToScreenPoint(centre)));
+    const float along = glm::dot(centre - sight.origin, sight.direction);
+    EXPECT_TRUE(slot->IsVecInArea(sight.origin + sight.direction * (along * 0.5f)));
+}
+
+}  // namespace
+}  // namespace quell::testing
