@@ -41,19 +41,31 @@ def soft_circle(cx, cy, r, colour, opacity, rings=5):
                    % (cx, cy, r * (rings - i) / rings, colour, opacity / rings) for i in range(rings))
 
 
-def link(x, y, angle):
-    return ('<rect x="%d" y="%d" width="34" height="18" rx="9" fill="none" stroke="#6F7780" stroke-width="7" '
-            'transform="rotate(%d %d %d)"/>' % (x - 17, y - 9, angle, x, y))
+def link(x, y, horizontal):
+    w, h = (30, 16) if horizontal else (16, 30)
+    return ('<rect x="%.1f" y="%.1f" width="%d" height="%d" rx="8" fill="none" stroke="#4F565E" stroke-width="8"/>'
+            '<rect x="%.1f" y="%.1f" width="%d" height="%d" rx="8" fill="none" stroke="#A4ADB6" stroke-width="4"/>'
+            % (x - w / 2, y - h / 2, w, h, x - w / 2, y - h / 2, w, h))
 
 
 def chain_art(broken=False):
+    """A frame of links around the face, so the value under it still reads, and a padlock."""
     out = []
-    for i in range(5):
-        t = 18 + i * 27
-        if broken and i == 2:
+    steps = [12 + i * 24.4 for i in range(6)]
+    for i, t in enumerate(steps):
+        if broken and i in (2, 3):
             continue
-        out.append(link(t, t, 45))
-        out.append(link(146 - t, t, -45))
+        out.append(link(t, 12, i % 2 == 0))
+        out.append(link(t, 134, i % 2 == 0))
+    for i, t in enumerate(steps[1:-1], start=1):
+        if broken and i == 3:
+            continue
+        out.append(link(12, t, i % 2 == 1))
+        out.append(link(134, t, i % 2 == 1))
+    if not broken:
+        out.append('<path d="M65 126 V118 C65 108 81 108 81 118 V126" fill="none" stroke="#4F565E" stroke-width="5"/>'
+                   '<rect x="60" y="124" width="26" height="20" rx="5" fill="#E0A526" stroke="#7A5410" '
+                   'stroke-width="3"/><circle cx="73" cy="134" r="3" fill="#7A5410"/>')
     return "\n".join(out)
 
 
@@ -67,7 +79,7 @@ def main():
     write(m, "emoji_shadow", svg(146, 146, '<ellipse cx="73" cy="88" rx="64" ry="44" fill="#000000" fill-opacity="0.12"/>'
                                  '<ellipse cx="73" cy="88" rx="50" ry="32" fill="#000000" fill-opacity="0.16"/>'))
     write(m, "ice", svg(146, 146,
-                        '<rect x="5" y="4" width="136" height="134" rx="26" fill="#A8E2FF" fill-opacity="0.45" '
+                        '<rect x="5" y="4" width="136" height="134" rx="26" fill="#A8E2FF" fill-opacity="0.3" '
                         'stroke="#E8F8FF" stroke-width="5"/>'
                         '<path d="M20 30 L46 56 L40 84 M46 56 L78 50 L104 24 M78 50 L96 92 L126 104" fill="none" '
                         'stroke="#FFFFFF" stroke-opacity="0.8" stroke-width="3" stroke-linejoin="round"/>'))
