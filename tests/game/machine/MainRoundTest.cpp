@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventManager.h"
 #include "core/singleton/MonoSingletonCreator.h"
 #include "data/user/UserDataManager.h"
 #include "engine/scene/Screen.h"
@@ -13,11 +14,13 @@
 #include "game/board/SlotItem.h"
 #include "game/controllers/GameControllerNormal.h"
 #include "game/machine/MachineFsmController.h"
+#include "game/machine/MachineStateMainGameReachShow.h"
 #include "game/rules/GameGraphic.h"
 #include "game/startup/GameMain.h"
 #include "game/startup/GameScene.h"
 #include "game/startup/PlayLogic.h"
 #include "meta/achievements/AchievementManager.h"
+#include "services/analytics/DotManager.h"
 #include "tests/core/framework_support/AppFixture.h"
 #include "ui/pages/UIPageManager.h"
 
@@ -38,6 +41,7 @@ protected:
         UserDataManager::Instance().SetHasGuide(false);
         PlayLogic::Instance().StartGameMain();
         EXPECT_TRUE(RunUntil([&] { return machine()->IsReady(); }, 60));
+        startSeconds = FramesTaken() * kFrame;
     }
     ~MainRoundTest() override { scene().BroadcastQuit(); }
 
@@ -47,7 +51,7 @@ protected:
     MachineFsmController* machine() const { return controller()->FsmController(); }
 
     bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
+        for (frames_ = 1; frames_ <= maxFrames; ++frames_) {
             Frames(1);
             if (done()) return true;
         }
@@ -98,7 +102,32 @@ protected:
 
     int At(int row, int col) const { return controller()->Graphic()->GetSlotItem(row, col)->number; }
     int Score() const { return AchievementManager::Instance().currentScore; }
+
+    // Of the last RunUntil.
+    int FramesTaken() const { return frames_; }
+
+    // From the round start until the first piece waits in the hand.
+    double startSeconds = 0.0;
+
+private:
+    int frames_ = 0;
 };
+
+TEST_F(MainRoundTest, AFreshRoundIsCountedAndARestoredOneResumesItsHand) {
+    EXPECT_GE(startSeconds, 2.5);
+    const int played = DotManager::Instance().TotalMainPlayCount();
+    const std::vector<int> hand = controller()->Recorder()->randomNumbers;
+    const std::vector<int> next = controller()->Recorder()->nextRandomNumbers;
+    ASSERT_FALSE(hand.empty());
+
+    // A new round start finds the round saved at its last Ready and puts it back.
+    PlayLogic::Instance().StartGameMain();
+    ASSERT_TRUE(RunUntil([&] { return machine()->IsReady(); }, 60));
+    EXPECT_LT(FramesTaken() * kFrame, 1.0);
+    EXPECT_EQ(DotManager::Instance().TotalMainPlayCount(), played);
+    EXPECT_EQ(controller()->Recorder()->randomNumbers, hand);
+    EXPECT_EQ(controller()->Recorder()->nextRandomNumbers, next);
+}
 
 TEST_F(MainRoundTest, OneMergeCreditsThePlacementAndTheMergeScore) {
     Lay({"22...", ".....", ".....", ".....", "....."});
@@ -202,6 +231,65 @@ TEST_F(MainRoundTest, WithoutRevivalsTheRoundGreysOutAndOffersTheGameOverPage) {
     EXPECT_FALSE(UIPageManager::Instance().IsOpen("GameOverPanel"));
     Frames(2);
     EXPECT_TRUE(UIPageManager::Instance().IsOpen("GameOverPanel"));
+}
+
+TEST_F(MainRoundTest, AReachedTargetIsShownAndTheRoundGoesOn) {
+    Lay({"22...", ".....", ".....", ".....", "....."});
+    AchievementManager::Instance().nextScore = Score() + 5;
+    // Two seconds on the achieved page, two on the next target.
+    EXPECT_GE(Drop(0, 2, 2), 4.0);
+    EXPECT_TRUE(machine()->IsReady());
+    EXPECT_TRUE(UIPageManager::Instance().IsOpen("AchievedScorePanel"));
+    EXPECT_TRUE(UIPageManager::Instance().IsOpen("NextScorePanel"));
+    EXPECT_GT(AchievementManager::Instance().nextScore, Score());
+}
+
+TEST_F(MainRoundTest, AFullBoardEndsTheRoundEvenWhenATargetWasReached) {
+    Lay({"12121", "34343", "12121", "34343", "1212."});
+    AchievementManager::Instance().nextScore = Score() + 1;
+    Drop(4, 4, 5);
+    EXPECT_EQ(machine()->CurrentStateType(), S::GameOver);
+}
+
+TEST_F(MainRoundTest, TheHammerIsHintedAtTheThirdReadyInARowOnANearlyFullBoard) {
+    int hints = 0;
+    const EventHandler<> onHint([&hints] { ++hints; });
+    EventManager::AddEventListener("HAMMER_HINT", onHint);
+    Lay({"12121", "34343", "12121", "3....", "....."});  // nine empty slots
+    Drop(3, 1, 4);
+    Drop(3, 2, 3);
+    EXPECT_EQ(hints, 0);
+    Drop(3, 3, 4);
+    EXPECT_EQ(hints, 1);
+    EventManager::RemoveEventListener("HAMMER_HINT", onHint);
+}
+
+// 3000 grants an extra revival once a revival was used; 7500 grants one when none was granted
+// before and a revival was used, or when no revival of any kind is left.
+TEST_F(MainRoundTest, ScoreTargetsGrantExtraRevivalsByTheRevivalsLeft) {
+    struct Case {
+        int target;
+        int left;
+        int extra;
+        bool acquired;
+        bool grants;
+    };
+    const Case cases[] = {
+        {3000, 2, 0, false, false}, {3000, 1, 0, false, true},  {7500, 2, 0, false, false},
+        {7500, 1, 0, false, true},  {7500, 0, 0, true, true},   {7500, 1, 0, true, false},
+        {7500, 0, 1, true, false},  {1500, 0, 0, false, false},
+    };
+    auto* reach = dynamic_cast<MachineStateMainGameReachShow*>(machine()->GetState(S::ReachShow));
+    ASSERT_NE(reach, nullptr);
+    GameRecorder& recorder = *controller()->Recorder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        reach->achieveScore = c.target;
+        recorder.revivalCount = c.left;
+        recorder.ExtraRevivalCount = c.extra;
+        recorder.AcquiredExtraRevivalCount = c.acquired;
+        EXPECT_EQ(reach->HasExtraRevivalCount(), c.grants) << c.left << " left, " << c.extra << " extra";
+    }
 }
 
 }  // namespace
