@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/events/EventManager.h"
 #include "core/prefs/PlayerPrefs.h"
 #include "core/singleton/MonoSingletonCreator.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/controllers/ItemsManager.h"
@@ -230,6 +233,29 @@ TEST_F(StandInPanels, EveryStandInOpensFromThePageTable) {
     for (const auto& [level, line] : log.lines)
         EXPECT_FALSE(level == engine::LogLevel::Error && line.find("Stand-in page") != std::string::npos)
             << line;
+}
+
+// The stand-ins are drawn on their layers over the lobby; QUELL_SCREENSHOT_DIR keeps the pictures.
+TEST_F(StandInPanels, DrawAsPanelsOverTheLobby) {
+    const char* keep = std::getenv("QUELL_SCREENSHOT_DIR");
+    for (const char* id : {"GameOverPanel", "SettingPanel", "RevivalPanel", "NextScorePanel"}) {
+        UIPage* page = id == std::string("RevivalPanel")
+                           ? Open(id, RevivlaPanelData(1, 4500, {}, {}, 1))
+                           : (id == std::string("NextScorePanel") ? Open(id, 3000) : Open(id));
+        Frames(5);
+        auto renderer = engine::OffscreenRenderer::Create(1080, 1920);
+        ASSERT_NE(renderer, nullptr);
+        renderer->RenderFrame(scene());
+        if (keep) {
+            EXPECT_TRUE(renderer->SavePng(std::filesystem::path(keep) / (std::string(id) + ".png")));
+        }
+        // Inside the panel it is light, where the lobby behind it is dark (y counts from the bottom).
+        const engine::Color middle = renderer->PixelAt(130, id == std::string("NextScorePanel") ? 1260 : 960);
+        EXPECT_GT(middle.r + middle.g + middle.b, 1.5f) << id;
+        pages().ClosePage(id);
+        Frames(5);
+        EXPECT_FALSE(page->isShow);
+    }
 }
 
 }  // namespace
