@@ -13,6 +13,7 @@
 #include "game/board/MachinePanelX.h"
 #include "game/board/SlotItem.h"
 #include "game/controllers/GameControllerNormal.h"
+#include "game/controllers/ItemsManager.h"
 #include "game/machine/MachineFsmController.h"
 #include "game/machine/MachineStateMainGameReachShow.h"
 #include "game/rules/GameGraphic.h"
@@ -20,6 +21,7 @@
 #include "game/startup/GameScene.h"
 #include "game/startup/PlayLogic.h"
 #include "meta/achievements/AchievementManager.h"
+#include "meta/challenges/records/ChallengeManager.h"
 #include "services/analytics/DotManager.h"
 #include "tests/core/framework_support/AppFixture.h"
 #include "ui/pages/UIPageManager.h"
@@ -102,6 +104,13 @@ protected:
 
     int At(int row, int col) const { return controller()->Graphic()->GetSlotItem(row, col)->number; }
     int Score() const { return AchievementManager::Instance().currentScore; }
+
+    // A new main round from the lobby; fresh unless a saved round is left to resume.
+    void StartRound(bool fresh) {
+        if (fresh) controller()->Recorder()->ClearRecordDatas();
+        PlayLogic::Instance().StartGameMain();
+        ASSERT_TRUE(RunUntil([&] { return machine()->IsReady(); }, 60));
+    }
 
     // Of the last RunUntil.
     int FramesTaken() const { return frames_; }
@@ -231,6 +240,72 @@ TEST_F(MainRoundTest, WithoutRevivalsTheRoundGreysOutAndOffersTheGameOverPage) {
     EXPECT_FALSE(UIPageManager::Instance().IsOpen("GameOverPanel"));
     Frames(2);
     EXPECT_TRUE(UIPageManager::Instance().IsOpen("GameOverPanel"));
+}
+
+TEST_F(MainRoundTest, TheGuideRoundDealsAOneWithAOneAndATwoNextAndCountsNoRound) {
+    UserDataManager::Instance().SetHasGuide(true);
+    StartRound(false);
+    EXPECT_TRUE(controller()->InGuide());
+    EXPECT_EQ(controller()->Recorder()->randomNumbers, std::vector<int>{1});
+    EXPECT_EQ(controller()->Recorder()->nextRandomNumbers, (std::vector<int>{1, 2}));
+    EXPECT_EQ(DotManager::Instance().TotalMainPlayCount(), 0);
+    EXPECT_EQ(UserDataManager::Instance().TodayPlayCount(), 0);
+}
+
+TEST_F(MainRoundTest, AnUndoKeepsTheRestoredHandAndNextPiece) {
+    GameRecorder& recorder = *controller()->Recorder();
+    controller()->DeleteHandDices();
+    recorder.randomNumbers = {3};
+    recorder.nextRandomNumbers = {4, 1};
+    controller()->OnUndoFinish();
+    ASSERT_TRUE(RunUntil([&] { return !machine()->IsReady(); }, 5));
+    ASSERT_TRUE(RunUntil([&] { return machine()->IsReady(); }, 20));
+    EXPECT_EQ(recorder.randomNumbers, std::vector<int>{3});
+    EXPECT_EQ(recorder.nextRandomNumbers, (std::vector<int>{4, 1}));
+    EXPECT_EQ(controller()->GetHandDicesNumbers(), std::vector<int>{3});
+}
+
+TEST_F(MainRoundTest, APairThatNoLongerFitsIsNotDealt) {
+    // After the drop the only empty slot is (2, 2): no room for a pair.
+    Lay({"12121", "34343", "12.21", "34343", "1212."});
+    controller()->Recorder()->nextRandomNumbers = {2, 3};
+    Drop(4, 4, 5);
+    ASSERT_TRUE(machine()->IsReady());
+    EXPECT_EQ(controller()->Recorder()->randomNumbers.size(), 1u);
+    EXPECT_EQ(controller()->GetHandDicesCount(), 1);
+}
+
+TEST_F(MainRoundTest, ABoosterIsOfferedAtMostEveryOtherFreshRound) {
+    for (int i = 0; i < 16; ++i) ChallengeManager::Instance().RecordItemUsed(EPropType::Undo, 1);
+    ItemsManager::Instance().SetProp(EPropType::Hammer, 0);
+    UserDataManager& user = UserDataManager::Instance();
+    user.SetTodayNewGameRvPopCount(0);
+    user.SetNewGameRvPopCd(0);
+
+    StartRound(true);
+    EXPECT_EQ(user.TodayNewGameRvPopCount(), 1);
+    EXPECT_TRUE(UIPageManager::Instance().IsOpen("GetPropPanel"));
+    StartRound(false);  // a resumed round offers nothing
+    StartRound(true);   // the first fresh round after the offer waits
+    EXPECT_EQ(user.TodayNewGameRvPopCount(), 1);
+    StartRound(true);
+    EXPECT_EQ(user.TodayNewGameRvPopCount(), 2);
+    StartRound(true);
+    StartRound(true);  // no more than two offers a day
+    EXPECT_EQ(user.TodayNewGameRvPopCount(), 2);
+}
+
+TEST_F(MainRoundTest, TheNewRecordPageIsShownOnceARound) {
+    ChallengeManager::Instance().RecordHighestScore(900);
+    GameRecorder& recorder = *controller()->Recorder();
+    recorder.RecordBroke = true;
+    Lay({"22...", ".....", ".....", ".....", "....."});
+    const double first = Drop(0, 2, 2);
+    EXPECT_TRUE(recorder.ShowRecordBroken);
+    EXPECT_TRUE(UIPageManager::Instance().IsOpen("NewRecordPanel"));
+    Lay({"22...", ".....", ".....", ".....", "....."});
+    const double second = Drop(0, 2, 2);
+    EXPECT_NEAR(first - second, 2.5, 0.25);
 }
 
 TEST_F(MainRoundTest, AReachedTargetIsShownAndTheRoundGoesOn) {
