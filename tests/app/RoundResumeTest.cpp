@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/events/EventManager.h"
+#include "core/log/LogAgent.h"
+#include "core/prefs/PlayerPrefs.h"
+#include "core/singleton/MonoSingletonCreator.h"
+#include "data/records/GameRecorder.h"
+#include "data/storage/StorageManager.h"
+#include "engine/app/Application.h"
+#include "engine/app/Clocks.h"
+#include "engine/app/Time.h"
+#include "engine/runtime/EngineRuntime.h"
+#include "engine/storage/SaveFiles.h"
+#include "game/board/DiceItem.h"
+#include "game/board/HandItem.h"
+#include "game/board/MachinePanelViewNew.h"
+#include "game/board/MachinePanelX.h"
+#include "game/controllers/GameControllerNormal.h"
+#include "game/machine/MachineFsmController.h"
+#include "game/rules/GameGraphic.h"
+#include "game/startup/GameScene.h"
+#include "game/startup/PlayLogic.h"
+#include "meta/achievements/AchievementManager.h"
+#include "tests/core/support/CapturedLog.h"
+#include "ui/text/UITextNumberAnimation.h"
+
+namespace quell {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The bot's calendar (see app/main.cpp), so a second run is played on the same day as the first.
+constexpr std::int64_t kBotDayMillis = 1772445600000;
+
+// One die as the round record and the board both describe it: row, col, number, frozen, seal.
+using Die = std::tuple<int, int, int, bool, int>;
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the built game as a player would start it, headless; stdout and stderr together.
+GameRun RunGame(const std::string& args) {
+    const std::string command =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"" QUELL_GAME_EXE "\" " + args + " 2>&1";
+    GameRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer;
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        run.output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// What the board held at the last frame of an in-process run.
+struct BoardLook {
+    bool ready = false;
+    std::vector<Die> dice;
+    std::vector<int> hand;        // the recorder's hand
+    std::vector<int> handOnPage;  // the dice the player sees in the hand
+    std::vector<int> next;
+    int diceStep = -1;
+    int score = -1;
+    float scoreShown = -1.0f;
+    int startLayout = -2;  // "preArrayRandomness"
+};
+
+class RoundResume : public ::testing::Test {
+protected:
+    RoundResume() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataDir = fs::temp_directory_path() / "quell-round-resume" / info->name();
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+    }
+    ~RoundResume() override {
+        EventManager::ClearListener();
+        LogAgent::Release();
+        std::error_code ec;
+        fs::remove_all(dataDir, ec);
+    }
+
+    // The main mode's round record as the game saved it; null when none is kept.
+    json ReadRoundRecord() const {
+        PlayerPrefs::Open(dataDir);
+        engine::SaveFileOptions options;
+        options.syncWrites = false;
+        StorageManager& storage = StorageManager::Instance();
+        storage.Attach(std::make_unique<engine::SaveFiles>(dataDir, options), PlayerPrefs::preferences(),
+                       nullptr);
+        storage.OnInit();
+        const std::string text = storage.GetRoundStringValue("round");
+        storage.Attach(nullptr, nullptr);
+        PlayerPrefs::Close();
+        return text.empty() ? json() : json::parse(text);
+    }
+
+    // The game in this process on the data folder, stepped at 60 frames a second for `frames`
+    // frames, with the pointer actions of `script`; the board is read at the last frame.
+    BoardLook PlayInProcess(const std::string& script, int frames) {
+        const fs::path scriptFile = dataDir / "input.txt";
+        std::ofstream(scriptFile) << script;
+
+        BoardLook look;
+        MonoSingletonCreator::ResetApplicationQuit();
+        LogAgent::Release();
+        EventManager::ClearListener();
+        auto previousClock =
+            engine::IWallClock::SetCurrent(std::make_shared<engine::FixedWallClock>(kBotDayMillis));
+        engine::LaunchOptions options;
+        options.headless = true;
+        options.frames = frames;
+        options.fixedDt = 1.0 / 60.0;
+        options.dataDir = dataDir.string();
+        options.inputScript = scriptFile.string();
+        {
+            engine::EngineRuntime runtime(options);
+            std::string error;
+            if (runtime.Start(error)) {
+                BuildGameScene(runtime.app());
+                runtime.app().AddHook(engine::FramePhase::Render, "look", [&look, frames] {
+                    if (engine::Time::frameCount() == frames) look = LookAtBoard();
+                });
+                EXPECT_EQ(runtime.Run(), 0);
+            } else {
+                ADD_FAILURE() << error;
+            }
+        }
+        engine::IWallClock::SetCurrent(std::move(previousClock));
+        return look;
+    }
+
+    static BoardLook LookAtBoard() {
+        BoardLook look;
+        look.startLayout = PlayerPrefs::GetInt(GameControllerNormal::kPreArrayKey, -1);
+        auto* controller = dynamic_cast<GameControllerNormal*>(PlayLogic::Instance().Controller());
+        if (!controller || !controller->Graphic()) return look;
+        MachineFsmController* fsm = controller->FsmController();
+        look.ready = fsm && fsm->IsReady() && !fsm->HasTargetState();
+        GameGraphic& graphic = *controller->Graphic();
+        for (int row = 0; row < graphic.RowCount(); ++row)
+            for (int col = 0; col < graphic.ColCount(); ++col)
+                if (DiceItem* die = graphic.GetDiceItem(row, col))
+                    look.dice.emplace_back(row, col, die->number, die->isFrozen,
+                                           static_cast<int>(die->sealType));
+        std::sort(look.dice.begin(), look.dice.end());
+        if (GameRecorder* recorder = controller->Recorder()) {
+            look.hand = recorder->randomNumbers;
+            look.next = recorder->nextRandomNumbers;
+            look.diceStep = recorder->diceStep;
+        }
+        look.score = AchievementManager::Instance().currentScore;
+        if (MachinePanelX* panel = controller->MachinePanel()) {
+            if (HandItem* hand = panel->HandItem())
+                for (DiceItem* die : hand->diceItems) look.handOnPage.push_back(die->number);
+            if (panel->view)
+                if (UITextNumberAnimation* label = panel->view->TxtScore.get())
+                    look.scoreShown = label->currentNumber();
+        }
+        return look;
+    }
+
+    static std::vector<Die> DiceOf(const json& snapshot) {
+        std::vector<Die> dice;
+        for (const json& d : snapshot.at("diceDatas"))
+            dice.emplace_back(d.at("row").get<int>(), d.at("col").get<int>(), d.at("number").get<int>(),
+                              d.value("frozen", false), d.value("sealType", 0));
+        std::sort(dice.begin(), dice.end());
+        return dice;
+    }
+
+    fs::path dataDir;
+};
+
+// Press "Play" in the lobby once the start-up has settled.
+constexpr const char* kTapPlay = "1.0s down finger 0 540 560\n1.1s up finger 0\n";
+
+TEST_F(RoundResume, ARoundLeftInTheMiddleComesBackWithItsBoardHandAndScore) {
+    // The bot plays through the guide and well into its round, then the game is closed.
+    const GameRun first =
+        RunGame("--headless --autoplay 1 --seed 7 --frames 2000 --data-dir \"" + dataDir.string() + "\"");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const json left = ReadRoundRecord();
+    ASSERT_TRUE(left.is_object()) << "no round was saved";
+    ASSERT_FALSE(left.at("roundDatas").empty());
+    const json& last = left.at("roundDatas").back();
+    ASSERT_GT(last.at("score").get<int>(), 0) << last;
+    ASSERT_GE(left.at("diceStep").get<int>(), 5)
+        << "stopped too early to tell a resumed round from a new one";
+
+    // The player comes back and presses Play; nobody touches the board after that.
+    testing::CapturedLog log;
+    const BoardLook back = PlayInProcess(kTapPlay, 360);
+    ASSERT_TRUE(back.ready) << "the board is not ready for the player";
+    EXPECT_EQ(back.dice, DiceOf(last));
+    EXPECT_EQ(back.hand, last.at("currentDices").get<std::vector<int>>());
+    EXPECT_EQ(back.handOnPage, back.hand);
+    EXPECT_EQ(back.next, last.at("nextDices").get<std::vector<int>>());
+    EXPECT_EQ(back.score, last.at("score").get<int>());
+    EXPECT_EQ(back.scoreShown, static_cast<float>(back.score));
+    EXPECT_EQ(back.diceStep, left.at("diceStep").get<int>());
+    // A resumed round is not a new one: the start layouts stay where they were.
+    EXPECT_EQ(back.startLayout, -1);
+    EXPECT_EQ(log.Count("Enter MachineStateMainGameInit machine state!!!"), 1);
+    for (const auto& line : log.lines)
+        EXPECT_EQ(line.second.rfind("Read Error", 0), std::string::npos) << line.second;
+
+    // And what the board saves again is the round it was given.
+    const json again = ReadRoundRecord();
+    ASSERT_TRUE(again.is_object());
+    ASSERT_FALSE(again.at("roundDatas").empty());
+    EXPECT_EQ(DiceOf(again.at("roundDatas").back()), DiceOf(last));
+    EXPECT_EQ(again.at("roundDatas").back().at("score"), last.at("score"));
+}
+
+}  // namespace
+}  // namespace quell
