@@ -103,17 +103,14 @@ bool AutoplayBot::HandlePages() {
         if (!page.isShow || IsBackdrop(id)) continue;
         if (id == "PrivacyPanel") return PressFirst(page, {"Button"});
         if (id == "RevivalPanel" || id == "ExtraRevivePanel")
-            return PressFirst(page, {"Button_Giveup", "Button_GiveUp", "Button_NoThanks", "Button_Close"});
+            return PressFirst(page, {"Button_GiveUp", "Button_Close"});
         if (id == "GameOverPanel") {
             sawGameOver = true;
             if (auto* controller = PlayLogic::Instance().Controller()) CountFinishedRound(*controller);
             if (finished_) return true;
-            return PressFirst(
-                page, {"Button_Confirm", "Button_Continue", "Button_Restart", "Button_Close", "Button"});
+            return PressFirst(page, {"Button_NewGame", "Button_Restart", "Button_Close"});
         }
-        if (PressFirst(page, {"Button_Collect", "Button_Close", "Button_Continue", "Button_Confirm",
-                              "Button_OK", "Button_Giveup", "Button"}))
-            return true;
+        if (PressFirst(page, {"Button_Collect", "Button_Close", "Button_Confirm", "Button"})) return true;
     }
     if (!sawGameOver) countedRound_ = nullptr;
     if (pages.IsPageShow("LobbyPanel") && !pages.IsPageShow("MachinePanelX")) {

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The bot's tally line as numbers, by name.
+std::map<std::string, long long> ParseTally(const std::string& line) {
+    std::map<std::string, long long> values;
+    std::istringstream in(line);
+    std::string field;
+    while (in >> field) {
+        auto eq = field.find('=');
+        if (eq != std::string::npos) values[field.substr(0, eq)] = std::stoll(field.substr(eq + 1));
+    }
+    return values;
+}
+
+// Runs the game as a player would start it, with the bot, in a fresh data folder; the last line
+// of standard output is the tally.
+std::string RunBot(const fs::path& dataDir, int rounds, int seed, int* exitCode) {
+    fs::remove_all(dataDir);
+    std::string command = std::string("\"") + QUELL_GAME_EXE + "\" --headless --autoplay " +
+                          std::to_string(rounds) + " --seed " + std::to_string(seed) + " --data-dir \"" +
+                          dataDir.string() + "\" 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {};
+    std::array<char, 4096> buffer{};
+    std::string last;
+    while (fgets(buffer.data(), buffer.size(), pipe)) {
+        std::string line(buffer.data());
+        if (line.rfind("rounds=", 0) == 0) last = line.substr(0, line.find_last_not_of("\r\n") + 1);
+    }
+    int status = pclose(pipe);
+    if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return last;
+}
+
+class Autoplay : public ::testing::Test {
+protected:
+    fs::path root = fs::temp_directory_path() / "quell-autoplay-test";
+    ~Autoplay() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+};
+
+TEST_F(Autoplay, PlaysWholeRoundsThroughThePlayersPath) {
+    int exitCode = -1;
+    std::string line = RunBot(root / "a", 2, 11, &exitCode);
+    ASSERT_FALSE(line.empty()) << "no tally line";
+    EXPECT_EQ(exitCode, 0) << line;
+    auto tally = ParseTally(line);
+    EXPECT_EQ(tally["rounds"], 2) << line;
+    EXPECT_GT(tally["placements"], 10) << line;
+    EXPECT_GT(tally["merges"], 0) << line;
+    EXPECT_GT(tally["best"], 0) << line;
+    EXPECT_GE(tally["score_total"], tally["best"]) << line;
+}
+
+TEST_F(Autoplay, TheSameSeedOnAFreshFolderReplaysTheSameRun) {
+    std::string first = RunBot(root / "first", 1, 5, nullptr);
+    std::string second = RunBot(root / "second", 1, 5, nullptr);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+}
+
+}  // namespace
