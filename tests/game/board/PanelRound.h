@@ -9,13 +9,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/tween/TweenEngine.h"
 #include "tests/core/framework_support/AppFixture.h"
-
-namespace engine {
-class RectTransform;
-class Transform;
-}  // namespace engine
 
 namespace quell {
 class DiceItem;
