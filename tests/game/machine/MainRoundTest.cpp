@@ -123,6 +123,7 @@ private:
 };
 
 TEST_F(MainRoundTest, AFreshRoundIsCountedAndARestoredOneResumesItsHand) {
+    EXPECT_GT(controller()->animParams.ScoreFlyParam.Duration, 0.0f);  // the shipped asset loaded
     EXPECT_GE(startSeconds, 2.5);
     const int played = DotManager::Instance().TotalMainPlayCount();
     const std::vector<int> hand = controller()->Recorder()->randomNumbers;
