@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "core/singleton/MonoSingletonCreator.h"
 #include "data/user/UserDataManager.h"
 #include "engine/scene/Screen.h"
+#include "engine/tween/TweenEngine.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "game/board/DiceItem.h"
 #include "game/board/MachinePanelViewNew.h"
 #include "game/board/MachinePanelX.h"
@@ -38,14 +41,24 @@ protected:
     MainRoundTest() {
         MonoSingletonCreator::ResetApplicationQuit();
         engine::Screen::Set(1080, 1920);
+        // What the engine runtime adds to a real run: tweens and layouts.
+        tweens = std::make_unique<engine::TweenEngine>();
+        tweens->AttachTo(*app);
+        engine::LayoutRebuilder::AttachTo(*app);
         BuildGameScene(*app);
         Frames(6);
+        // The privacy notice of a first launch would cover the board.
+        UIPageManager::Instance().ClosePage("PrivacyPanel");
         UserDataManager::Instance().SetHasGuide(false);
         PlayLogic::Instance().StartGameMain();
         EXPECT_TRUE(RunUntil([&] { return machine()->IsReady(); }, 60));
         startSeconds = FramesTaken() * kFrame;
     }
-    ~MainRoundTest() override { scene().BroadcastQuit(); }
+    ~MainRoundTest() override {
+        scene().BroadcastQuit();
+        // The scene goes before the tween engine that animates its objects.
+        app.reset();
+    }
 
     GameControllerNormal* controller() const {
         return dynamic_cast<GameControllerNormal*>(PlayLogic::Instance().Controller());
@@ -112,6 +125,8 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return machine()->IsReady(); }, 60));
     }
 
+    std::unique_ptr<engine::TweenEngine> tweens;
+
     // Of the last RunUntil.
     int FramesTaken() const { return frames_; }
 
@@ -165,8 +180,8 @@ TEST_F(MainRoundTest, ChainedMergesOfOnePlacementCreditEachRunningTotal) {
 }
 
 // One bonus at most per merge, and a gem anywhere in the group wins over a merge into a 6. The
-// bonus flight keeps the merge tree busy for about a second longer; its points are the board
-// page's to add when the flight lands.
+// bonus flight keeps the merge tree busy for about a second longer; the board page adds its
+// points when the flight lands.
 TEST_F(MainRoundTest, AMergeGetsAtMostOneBonusAndWaitsForItsFlight) {
     struct Case {
         const char* name;
@@ -174,13 +189,13 @@ TEST_F(MainRoundTest, AMergeGetsAtMostOneBonusAndWaitsForItsFlight) {
         int number;
         bool frozenFirst;
         const char* tree;
-        int mergeScore;
+        int score;
     };
     const Case cases[] = {
         {"no bonus", "22...", 2, false, "DiceCombine,ScoreFly", 2 + 14},
-        {"full", "66...", 6, false, "DiceCombine,ScoreFly,FullScoreFly", 6 + 42},
-        {"gem before full", "66...", 6, true, "DiceCombine,ScoreFly,GemScoreFly", 6 + 42},
-        {"gem", "22...", 2, true, "DiceCombine,ScoreFly,GemScoreFly", 2 + 14},
+        {"full", "66...", 6, false, "DiceCombine,ScoreFly,FullScoreFly", 6 + 42 + 100},
+        {"gem before full", "66...", 6, true, "DiceCombine,ScoreFly,GemScoreFly", 6 + 42 + 300},
+        {"gem", "22...", 2, true, "DiceCombine,ScoreFly,GemScoreFly", 2 + 14 + 300},
     };
     double plain = 0.0;
     for (const Case& c : cases) {
@@ -188,13 +203,14 @@ TEST_F(MainRoundTest, AMergeGetsAtMostOneBonusAndWaitsForItsFlight) {
         Lay({c.row, ".....", ".....", ".....", "....."});
         if (c.frozenFirst) controller()->Graphic()->GetDiceItem(0, 0)->isFrozen = true;
         log.lines.clear();
+        AchievementManager::Instance().ResetScore();  // no score target on the way
         const int before = Score();
         const double seconds = Drop(0, 2, c.number);
         EXPECT_TRUE(machine()->IsReady());
         EXPECT_EQ(log.Count(std::string("Starting MASTER job: DiceCombineMaster DEP=> ") + c.tree), 1);
-        EXPECT_GE(Score() - before, c.mergeScore);
+        Frames(10);  // the last flight lands
+        EXPECT_EQ(Score() - before, c.score);
         if (c.tree == std::string("DiceCombine,ScoreFly")) {
-            EXPECT_EQ(Score() - before, c.mergeScore);
             plain = seconds;
         } else {
             EXPECT_NEAR(seconds - plain, 1.05, 0.25);
