@@ -1,11 +1,15 @@
 #include "game/startup/GameLogic.h"
 
 #include "game/startup/GameManagers.h"
+#include "game/startup/GameTimer.h"
 
 namespace quell {
 
 GameLogic::GameLogic()
-    : managerLogic_(std::make_unique<ManagerLogic>()), proxyLogic_(std::make_unique<ProxyLogic>()) {}
+    : managerLogic_(std::make_unique<ManagerLogic>()), proxyLogic_(std::make_unique<ProxyLogic>()) {
+    // The managers run on the game's clock, which the game may slow down or stop.
+    managerLogic_->SetDeltaTimeSource(&GameTimer::ScaledDeltaTime);
+}
 
 void GameLogic::SetRoot(engine::Ref<engine::Component> component) {
     root = component;

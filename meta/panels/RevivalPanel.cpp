@@ -4,7 +4,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/scene/SceneUtils.h"
-#include "engine/app/Time.h"
+#include "game/startup/GameTimer.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/DotDefine.h"
 #include "services/analytics/DotFactory.h"
@@ -44,7 +44,7 @@ void RevivalPanel::OnRefresh(const std::any& args) {
 void RevivalPanel::OnFrameUpdate() {
     StandInPanel::OnFrameUpdate();
     if (!isShow || currentTime >= kClockSeconds) return;
-    timer += engine::Time::deltaTime();
+    timer += GameTimer::DeltaTime();
     // At most one second is counted per frame, so a long frame does not skip the sounds.
     if (timer - static_cast<float>(currentTime) >= 1.0f) {
         AudioManager::Instance().PlaySound("count_down");

@@ -23,6 +23,7 @@
 #include "game/startup/GameLogic.h"
 #include "game/startup/GameMain.h"
 #include "game/startup/GameScene.h"
+#include "game/startup/GameTimer.h"
 #include "game/startup/PlayLogic.h"
 #include "meta/IPlayStarter.h"
 #include "meta/achievements/AchievementManager.h"
@@ -59,7 +60,10 @@ public:
 // A manager with every schedule, registered after start-up to watch what the main component relays.
 class Probe : public Manager<Probe>, public IUpdate, public ILateTick, public ISlowUpdate {
 public:
-    void OnUpdate(float) override { ++updates; }
+    void OnUpdate(float dt) override {
+        ++updates;
+        elapsed += dt;
+    }
     void OnLateTick(float) override { ++lateTicks; }
     void OnSlowUpdate(float) override { ++slowTicks; }
     void OnPause(bool paused) override { g_trace.push_back(paused ? "pause" : "resume"); }
@@ -69,6 +73,7 @@ public:
         Manager::OnDestroy();
     }
     int updates = 0, lateTicks = 0, slowTicks = 0;
+    float elapsed = 0.0f;
 };
 
 class GameMainTest : public testing::AppFixture {
@@ -144,6 +149,15 @@ TEST_F(GameMainTest, FramesPauseFocusAndQuitReachTheManagers) {
     Frames(10);  // one second of game time
     EXPECT_EQ(probe.updates, 10);
     EXPECT_EQ(probe.lateTicks, 10);
+    EXPECT_EQ(probe.slowTicks, 1);
+
+    // A stopped game clock still ticks every manager, with no time passing.
+    GameTimer::SetTimeScale(0.0f);
+    probe.elapsed = 0.0f;
+    Frames(20);
+    GameTimer::SetTimeScale(1.0f);
+    EXPECT_EQ(probe.updates, 30);
+    EXPECT_EQ(probe.elapsed, 0.0f);
     EXPECT_EQ(probe.slowTicks, 1);
 
     g_trace.clear();
