@@ -208,5 +208,20 @@ TEST_F(GameMainTest, NotificationsAreScheduledOnlyWhileTheGameIsInTheBackground)
     GameSetting::Instance().SetEnableNotification(true);
 }
 
+TEST_F(GameMainTest, AGameResetReinitialisesOnlyTheGameWeightManager) {
+    Frames(1);
+    ManagerLogic& managers = GameLogic::Instance().managerLogic();
+    const std::vector<ManagerBase*> inited = managers.managerInitedList();
+    GameLogic::Instance().OnInit(LogicWeight::GAME);
+    EXPECT_EQ(managers.managerInitedList(), inited) << "nobody is initialised twice";
+
+    GameLogic::Instance().OnReset(LogicWeight::GAME);
+    EXPECT_EQ(managers.managerInitedList().size(), inited.size() - 1);
+    EXPECT_FALSE(AchievementSystemManager::Instance().isInit());
+    GameLogic::Instance().OnInit(LogicWeight::GAME);
+    EXPECT_EQ(managers.managerInitedList(), inited) << "the achievements were last already";
+    EXPECT_TRUE(AchievementSystemManager::Instance().isInit());
+}
+
 }  // namespace
 }  // namespace quell
