@@ -162,7 +162,9 @@ void MachinePanelX::DropDice() {
     for (const engine::Ref<engine::GameObject>& obj : diceObjects_)
         if (engine::GameObject* go = obj.get()) engine::DestroyImmediate(go);
     diceObjects_.clear();
-    dicePool.reset();
+    // The replaced round may still hold its dice until the next round start drops it, so their
+    // items outlive it by one round; only their nodes go now.
+    retiredDicePool_ = std::move(dicePool);
 }
 
 void MachinePanelX::InitSlot() {
@@ -221,8 +223,9 @@ void MachinePanelX::InitSlot() {
 
 void MachinePanelX::ClearBoard() {
     if (!oldSlots.empty()) {
-        // The controllers go now; their nodes go with the layout below.
-        RemoveItems<SlotItem>(std::span<SlotItem* const>(oldSlots));
+        // Their nodes go with the layout below; the items stay for the replaced round, which may
+        // still point at them until the next round start drops it.
+        retiredSlots_ = RemoveItems<SlotItem>(std::span<SlotItem* const>(oldSlots));
         oldSlots.clear();
     }
     slotPanel = {};

@@ -17,6 +17,7 @@
 #include "game/board/DiceItem.h"
 #include "game/board/IDiceHost.h"
 #include "game/board/MachinePanelViewNew.h"
+#include "game/board/SlotItem.h"
 #include "ui/pages/UIPageRelateView.h"
 
 namespace engine {
@@ -184,6 +185,8 @@ private:
 
     bool listening_ = false;
     std::vector<engine::Ref<engine::GameObject>> diceObjects_;
+    std::unique_ptr<ObjectPool<DiceItem>> retiredDicePool_;
+    std::vector<std::unique_ptr<SlotItem>> retiredSlots_;
     std::uint32_t boxTipTimer_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
