@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,15 +20,21 @@
 #include "core/events/EventManager.h"
 #include "core/log/LogAgent.h"
 #include "core/prefs/PlayerPrefs.h"
+#include "core/random/SharedRandom.h"
 #include "core/singleton/MonoSingletonCreator.h"
 #include "data/records/GameRecorder.h"
 #include "data/storage/StorageManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Clocks.h"
 #include "engine/app/Time.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/runtime/EngineRuntime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/storage/SaveFiles.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/board/DiceItem.h"
+#include "game/board/DiceItemGroup.h"
 #include "game/board/HandItem.h"
 #include "game/board/MachinePanelViewNew.h"
 #include "game/board/MachinePanelX.h"
@@ -114,31 +122,51 @@ protected:
         return text.empty() ? json() : json::parse(text);
     }
 
-    // The game in this process on the data folder, stepped at 60 frames a second for `frames`
-    // frames, with the pointer actions of `script`; the board is read at the last frame.
-    BoardLook PlayInProcess(const std::string& script, int frames) {
-        const fs::path scriptFile = dataDir / "input.txt";
-        std::ofstream(scriptFile) << script;
+    struct InProcess {
+        std::string script;  // pointer actions, none when empty
+        int frames = 360;
+        int botRounds = 0;  // the test bot plays that many rounds when above 0
+        std::uint64_t seed = 7;
+        // Called every frame before it is drawn, with the frame's number.
+        std::function<void(std::int64_t)> eachFrame;
+    };
+
+    // The game in this process on the data folder, stepped at 60 frames a second as the bot's
+    // runs are, on the bot's calendar; the board is read at the last frame.
+    BoardLook PlayInProcess(const InProcess& run) {
+        engine::LaunchOptions options;
+        options.headless = true;
+        options.frames = run.frames;
+        options.fixedDt = 1.0 / 60.0;
+        options.dataDir = dataDir.string();
+        options.autoplay = run.botRounds;
+        if (!run.script.empty()) {
+            const fs::path scriptFile = dataDir / "input.txt";
+            std::ofstream(scriptFile) << run.script;
+            options.inputScript = scriptFile.string();
+        }
 
         BoardLook look;
         MonoSingletonCreator::ResetApplicationQuit();
         LogAgent::Release();
         EventManager::ClearListener();
+        SharedRandom::Seed(run.seed);
         auto previousClock =
             engine::IWallClock::SetCurrent(std::make_shared<engine::FixedWallClock>(kBotDayMillis));
-        engine::LaunchOptions options;
-        options.headless = true;
-        options.frames = frames;
-        options.fixedDt = 1.0 / 60.0;
-        options.dataDir = dataDir.string();
-        options.inputScript = scriptFile.string();
         {
             engine::EngineRuntime runtime(options);
             std::string error;
             if (runtime.Start(error)) {
                 BuildGameScene(runtime.app());
-                runtime.app().AddHook(engine::FramePhase::Render, "look", [&look, frames] {
-                    if (engine::Time::frameCount() == frames) look = LookAtBoard();
+                std::shared_ptr<const AutoplayBot> bot;
+                if (run.botRounds > 0)
+                    bot = StartAutoplay(runtime.app(), runtime.scriptedInput()->pointers(), run.botRounds,
+                                        run.frames + 1000, nullptr);
+                const std::int64_t frames = run.frames;
+                runtime.app().AddHook(engine::FramePhase::Render, "look", [&look, &run, frames] {
+                    const std::int64_t frame = engine::Time::frameCount();
+                    if (run.eachFrame) run.eachFrame(frame);
+                    if (frame == frames) look = LookAtBoard();
                 });
                 EXPECT_EQ(runtime.Run(), 0);
             } else {
@@ -209,7 +237,9 @@ TEST_F(RoundResume, ARoundLeftInTheMiddleComesBackWithItsBoardHandAndScore) {
 
     // The player comes back and presses Play; nobody touches the board after that.
     testing::CapturedLog log;
-    const BoardLook back = PlayInProcess(kTapPlay, 360);
+    InProcess comeBack;
+    comeBack.script = kTapPlay;
+    const BoardLook back = PlayInProcess(comeBack);
     ASSERT_TRUE(back.ready) << "the board is not ready for the player";
     EXPECT_EQ(back.dice, DiceOf(last));
     EXPECT_EQ(back.hand, last.at("currentDices").get<std::vector<int>>());
@@ -230,6 +260,67 @@ TEST_F(RoundResume, ARoundLeftInTheMiddleComesBackWithItsBoardHandAndScore) {
     ASSERT_FALSE(again.at("roundDatas").empty());
     EXPECT_EQ(DiceOf(again.at("roundDatas").back()), DiceOf(last));
     EXPECT_EQ(again.at("roundDatas").back().at("score"), last.at("score"));
+}
+
+// Rows of a start layout, top row first.
+std::vector<Die> Layout(const std::array<const char*, 5>& rows) {
+    std::vector<Die> dice;
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 5; ++col)
+            if (rows[row][col] != '0') dice.emplace_back(row, col, rows[row][col] - '0', false, 0);
+    return dice;
+}
+
+TEST_F(RoundResume, AfterAGameOverTheNextRoundStartsOnTheNextStartLayout) {
+    // A player past the guide whose last new round used the second-to-last layout.
+    PlayerPrefs::Open(dataDir);
+    PlayerPrefs::SetInt(GameControllerNormal::kPreArrayKey, 25);
+    PlayerPrefs::SetInt("privacyPanel", 1);
+    PlayerPrefs::Close();
+    {
+        PlayerPrefs::Open(dataDir);
+        engine::SaveFileOptions options;
+        options.syncWrites = false;
+        StorageManager& storage = StorageManager::Instance();
+        storage.Attach(std::make_unique<engine::SaveFiles>(dataDir, options), PlayerPrefs::preferences(),
+                       nullptr);
+        storage.OnInit();
+        storage.SetUserBoolValue("has_guide", false);
+        storage.Attach(nullptr, nullptr);
+        PlayerPrefs::Close();
+    }
+
+    // The board as each new round first offers it to the player.
+    std::vector<BoardLook> starts;
+    bool played = true;
+    InProcess run;
+    run.botRounds = 2;
+    run.frames = 30000;
+    run.eachFrame = [&starts, &played](std::int64_t) {
+        BoardLook look = LookAtBoard();
+        if (look.diceStep > 0) played = true;
+        if (!look.ready || look.diceStep != 0 || !played) return;
+        played = false;
+        starts.push_back(look);
+    };
+    testing::CapturedLog log;
+    PlayInProcess(run);
+
+    ASSERT_EQ(starts.size(), 2u) << "rounds started: " << starts.size();
+    EXPECT_EQ(starts[0].dice, Layout({"00112", "02001", "00202", "00001", "00000"}));
+    EXPECT_EQ(starts[0].startLayout, 26);
+    EXPECT_EQ(starts[1].dice, Layout({"00100", "01010", "10001", "01010", "00100"}));
+    EXPECT_EQ(starts[1].startLayout, 0);
+    for (const BoardLook& start : starts) {
+        EXPECT_EQ(start.score, 0);
+        EXPECT_EQ(start.scoreShown, 0.0f);
+        EXPECT_FALSE(start.hand.empty());
+        EXPECT_EQ(start.handOnPage, start.hand);
+        EXPECT_FALSE(start.next.empty());
+    }
+    EXPECT_EQ(log.Count("Enter MachineStateMainGameGameOver machine state!!!"), 2);
+    EXPECT_EQ(log.Count("Enter MachineStateMainGameReset machine state!!!"), 1);
+    EXPECT_EQ(log.Count("Enter MachineStateMainGameGuideInit machine state!!!"), 0);
 }
 
 }  // namespace
