@@ -219,8 +219,12 @@ std::vector<int> BaseGameController::GetRandomNumbers() {
         QLog::Error("GetRandomNumbers: a pair asked for on a board whose highest die is below 2");
         return {a};
     }
+    // Redraws are bounded so that a generator stuck on one value cannot hold the frame; the
+    // fallback is then the next value up, wrapping within the allowed range.
+    constexpr int kMaxRedraws = 64;
     int b = GetRandomNumber();
-    while (b == a) b = GetRandomNumber();
+    for (int tries = 1; b == a && tries < kMaxRedraws; ++tries) b = GetRandomNumber();
+    if (b == a) b = a % std::min(GetMaxNumber(), MachineDefine::MAX_RANDOM_NUMBER) + 1;
     return {a, b};
 }
 

@@ -88,6 +88,9 @@ TEST_F(GameControllerNormalTest, NewValuesNeverPassTheHighestDieNorFive) {
     Lay({"40000", "00000", "00000", "00000", "00000"});
     random = ScriptedRandom({3, 3, 3, 1});
     EXPECT_EQ(controller->GetRandomNumbers(), (std::vector<int>{3, 1}));
+    // A generator stuck on one value does not hold the frame: the next value up is taken.
+    random = ScriptedRandom(std::vector<int>(200, 4));
+    EXPECT_EQ(controller->GetRandomNumbers(), (std::vector<int>{4, 1}));
 }
 
 TEST_F(GameControllerNormalTest, AProposalIsTakenOnlyWhenItFitsTheBoard) {
