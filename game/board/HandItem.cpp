@@ -6,6 +6,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/events/EventManager.h"
+#include "core/log/QLog.h"
 #include "data/records/GameRecorder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -74,6 +75,12 @@ void HandItem::FindDiceRoot() {
 }
 
 void HandItem::BindDices(const std::vector<DiceItem*>& items) {
+    // Dice still held and not bound again would stay drawn on the hand, owned by nobody.
+    for (DiceItem* held : diceItems)
+        if (held && std::find(items.begin(), items.end(), held) == items.end()) {
+            QLog::Warning("HandItem: a new piece replaced one still in the hand; its dice go back");
+            held->KillSelf();
+        }
     diceItems.clear();
     for (DiceItem* dice : items)
         if (dice) diceItems.push_back(dice);

@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/board/DiceItem.h"
 #include "game/board/HandItem.h"
+#include "game/board/MachinePanelViewNew.h"
 #include "game/board/MachinePanelX.h"
 #include "game/board/SlotItem.h"
 #include "game/controllers/GameControllerNormal.h"
@@ -229,6 +230,20 @@ TEST_F(HandTest, AWastedMergeIsReportedOnce) {
         RunUntil([&] { return machine()->IsReady() && hand()->GetHandDicesCount() > 0; }, 60);
     }
     EventManager::RemoveEventListener("ON_PREDICT_ERROR_STEP", counter);
+}
+
+TEST_F(HandTest, ANewPieceBoundOverAnotherSendsTheOldDiceBack) {
+    Lay(EmptyBoard());
+    Deal({1, 2});
+    const std::vector<DiceItem*> old = hand()->diceItems;
+    DiceItem* fresh = controller()->CreateInDice(3);
+    fresh->SetActive(true);
+    panel()->BindHandDices({fresh});
+    EXPECT_EQ(hand()->GetHandDicesNumbers(), std::vector<int>{3});
+    for (DiceItem* dice : old) {
+        EXPECT_FALSE(dice->activeSelf());
+        EXPECT_EQ(dice->gameObject()->parent(), panel()->view->DicePool.get());
+    }
 }
 
 TEST(HandLayout, PairsStandSideBySideWithAGapOfThree) {
