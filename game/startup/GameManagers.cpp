@@ -11,6 +11,7 @@
 #include "data/time/TimeManager.h"
 #include "data/user/UserDataManager.h"
 #include "game/controllers/ItemsManager.h"
+#include "game/rules/EffectManager.h"
 #include "game/startup/PlayLogic.h"
 #include "meta/achievements/AchievementManager.h"
 #include "meta/achievements/AchievementSystemManager.h"
@@ -36,7 +37,7 @@ void RegisterGameManagers(ManagerLogic& logic) {
     logic.RegisterManager(&TableDataManager::Instance(), LogicWeight::SYSTEM);
     logic.RegisterManager(&ObjectPoolManager::Instance(), LogicWeight::SYSTEM);
     logic.RegisterManager(&UIPageManager::Instance(), LogicWeight::SYSTEM);
-    // EffectManager
+    logic.RegisterManager(&EffectManager::Instance(), LogicWeight::SYSTEM);
     logic.RegisterManager(&AudioManager::Instance(), LogicWeight::SYSTEM);
     logic.RegisterManager(&DotManager::Instance(), LogicWeight::SYSTEM);
     logic.RegisterManager(&UserDataManager::Instance(), LogicWeight::SYSTEM);

@@ -25,6 +25,7 @@
 #include "engine/app/Time.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "game/controllers/ItemsManager.h"
+#include "game/rules/EffectManager.h"
 #include "game/startup/GameLogic.h"
 #include "game/startup/GameScene.h"
 #include "game/startup/PlayLogic.h"
@@ -148,6 +149,7 @@ TEST_F(HeadlessStartup, RunsFromTheFirstLogLineToTheGameAndExits) {
                                              &TableDataManager::Instance(),
                                              &ObjectPoolManager::Instance(),
                                              &UIPageManager::Instance(),
+                                             &EffectManager::Instance(),
                                              &AudioManager::Instance(),
                                              &DotManager::Instance(),
                                              &UserDataManager::Instance(),

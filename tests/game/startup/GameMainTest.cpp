@@ -20,6 +20,7 @@
 #include "data/time/TimeManager.h"
 #include "data/user/UserDataManager.h"
 #include "game/controllers/ItemsManager.h"
+#include "game/rules/EffectManager.h"
 #include "game/startup/GameLogic.h"
 #include "game/startup/GameMain.h"
 #include "game/startup/GameScene.h"
@@ -97,15 +98,26 @@ TEST_F(GameMainTest, StartUpOpensTheFirstPagesAndEndsInTheGame) {
     Frames(1);
     EXPECT_EQ(g_trace, (std::vector<std::string>{"open BGPanel", "open LobbyPanel"}));
     const auto& registered = GameLogic::Instance().managerLogic().managerList();
-    EXPECT_EQ(registered,
-              (std::vector<ManagerBase*>{
-                  &StorageManager::Instance(), &GameSetting::Instance(), &ProcedureManager::Instance(),
-                  &AssetSystem::Instance(), &Wend::AssetManager::Instance(), &TableDataManager::Instance(),
-                  &ObjectPoolManager::Instance(), &UIPageManager::Instance(), &AudioManager::Instance(),
-                  &DotManager::Instance(), &UserDataManager::Instance(), &PlayLogic::Instance(),
-                  &AchievementManager::Instance(), &ItemsManager::Instance(), &ChallengeManager::Instance(),
-                  &DailyChallengeManager::Instance(), &AdManager::Instance(), &TimeManager::Instance(),
-                  &AchievementSystemManager::Instance()}));
+    EXPECT_EQ(registered, (std::vector<ManagerBase*>{&StorageManager::Instance(),
+                                                     &GameSetting::Instance(),
+                                                     &ProcedureManager::Instance(),
+                                                     &AssetSystem::Instance(),
+                                                     &Wend::AssetManager::Instance(),
+                                                     &TableDataManager::Instance(),
+                                                     &ObjectPoolManager::Instance(),
+                                                     &UIPageManager::Instance(),
+                                                     &EffectManager::Instance(),
+                                                     &AudioManager::Instance(),
+                                                     &DotManager::Instance(),
+                                                     &UserDataManager::Instance(),
+                                                     &PlayLogic::Instance(),
+                                                     &AchievementManager::Instance(),
+                                                     &ItemsManager::Instance(),
+                                                     &ChallengeManager::Instance(),
+                                                     &DailyChallengeManager::Instance(),
+                                                     &AdManager::Instance(),
+                                                     &TimeManager::Instance(),
+                                                     &AchievementSystemManager::Instance()}));
     EXPECT_EQ(AchievementSystemManager::Instance().logicWeight(), LogicWeight::GAME);
     EXPECT_EQ(DotManager::Instance().logicWeight(), LogicWeight::SYSTEM);
     EXPECT_EQ(GameLogic::Instance().managerLogic().managerInitedList(), registered);
