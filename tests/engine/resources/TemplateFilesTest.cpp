@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -37,8 +39,8 @@ std::string Describe(const std::vector<TemplateProblem>& problems) {
     return out;
 }
 
-// The game's page templates carry the game's own components; the game's tests check them.
-constexpr std::string_view kGameTemplateFolder = "UI/";
+// The game's page and effect templates carry the game's own components; the game's tests check them.
+constexpr std::array<std::string_view, 2> kGameTemplateFolders = {"UI/", "Effects/"};
 
 TEST(TemplateFiles, EveryEngineTemplateInTheResourcesIsValid) {
     RegisterEngineTypes();
@@ -49,7 +51,9 @@ TEST(TemplateFiles, EveryEngineTemplateInTheResourcesIsValid) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         std::string relative = fs::relative(entry.path(), root).generic_string();
         if (!entry.is_regular_file() || !relative.ends_with(suffix)) continue;
-        if (relative.starts_with(kGameTemplateFolder)) continue;
+        if (std::any_of(kGameTemplateFolders.begin(), kGameTemplateFolders.end(),
+                        [&](std::string_view folder) { return relative.starts_with(folder); }))
+            continue;
         relative.resize(relative.size() - suffix.size());
         for (auto& p : ValidateTemplate(relative)) problems.push_back(std::move(p));
         ++checked;
