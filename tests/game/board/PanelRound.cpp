@@ -24,7 +24,7 @@
 
 namespace quell::testing {
 
-PanelRound::PanelRound() {
+PanelRound::PanelRound(bool withGuide) {
     MonoSingletonCreator::ResetApplicationQuit();
     engine::Screen::Set(1080, 1920);
     app->AddHook(engine::FramePhase::Poll, "panel-input", [this] {
@@ -42,9 +42,13 @@ PanelRound::PanelRound() {
     Frames(6);
     // The privacy notice of a first launch would cover the board.
     UIPageManager::Instance().ClosePage("PrivacyPanel");
-    UserDataManager::Instance().SetHasGuide(false);
+    UserDataManager::Instance().SetHasGuide(withGuide);
     PlayLogic::Instance().StartGameMain();
-    EXPECT_TRUE(RunUntil([&] { return machine() && machine()->IsReady(); }, 60));
+    if (withGuide)
+        EXPECT_TRUE(
+            RunUntil([&] { return hand() && hand()->GetHandDicesCount() > 0 && !hand()->isRotating; }, 60));
+    else
+        EXPECT_TRUE(RunUntil([&] { return machine() && machine()->IsReady(); }, 60));
 }
 
 PanelRound::~PanelRound() {

@@ -28,7 +28,8 @@ namespace quell::testing {
 // module by a scripted finger the way a player touches it.
 class PanelRound : public AppFixture {
 protected:
-    PanelRound();
+    // With `withGuide`, the round is the first-play guide.
+    explicit PanelRound(bool withGuide = false);
     ~PanelRound() override;
 
     GameControllerNormal* controller() const;
