@@ -563,7 +563,9 @@ void GameControllerNormal::CompleteGuide() {
         if (MachineGuideMask* mask = page->GetGuideMask()) mask->Hide();
         if (MachineGuideMaskHoles* holes = page->GetGuideHoles()) holes->Hide();
     }
-    if (mFsmController) mFsmController->SwitchState(EMachineState::Prepare);
+    // A tap that comes while the last placement still resolves finds the round already on its way
+    // to the next deal; asking again would deal twice and skip a piece.
+    if (IsAcceptingBoardActions()) mFsmController->SwitchState(EMachineState::Prepare);
     UserDataManager::Instance().SetHasGuide(false);
 }
 

@@ -289,12 +289,25 @@ TEST_F(GameControllerNormalTest, TheGuideLaysItsBoardsAndAcceptsOnlyItsOwnMoves)
     EXPECT_FALSE(controller->CheckGuideDiceOn({{3, 2}, {2, 2}}));
 
     controller->TryNextGuide(EGuideType::PutDice);
+    EnterState(EMachineState::Ready);
     controller->TryNextGuide(EGuideType::Click);
     EXPECT_FALSE(controller->InGuide());
     EXPECT_EQ(controller->currentGuideIndex, 4);
     EXPECT_FALSE(UserDataManager::Instance().HasGuide());
     controller->OnUpdate(0.0f);
     EXPECT_EQ(controller->entered.back(), EMachineState::Prepare);
+}
+
+TEST_F(GameControllerNormalTest, TheLastGuideTapWhileThePlacementResolvesDealsNoExtraPiece) {
+    controller->StartGuide();
+    for (EGuideType done : {EGuideType::PutDice, EGuideType::RotateDice, EGuideType::PutDice}) {
+        controller->TryNextGuide(done);
+    }
+    // The merges of the last guided drop are still running.
+    EnterState(EMachineState::Combine);
+    controller->TryNextGuide(EGuideType::Click);
+    EXPECT_FALSE(controller->InGuide());
+    EXPECT_FALSE(controller->FsmController()->HasTargetState());
 }
 
 }  // namespace
