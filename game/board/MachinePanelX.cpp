@@ -615,6 +615,8 @@ void MachinePanelX::AdjustUIWithGuide() {
     quell::HandItem* hand = HandItem();
     quell::MachineGuideMask* mask = GetGuideMask();
     if (!hand || !mask || !mask->HandRoot) return;
+    // World positions are only right once the page has been laid out.
+    if (engine::Scene* scene = engine::Scene::Current()) engine::UpdateCanvases(*scene);
     hand->transform().SetParent(mask->HandRoot.get(), true);
 }
 
@@ -622,6 +624,7 @@ void MachinePanelX::ResumeUIWithGuide() {
     quell::HandItem* hand = HandItem();
     engine::RectTransform* spawner = view->SpawnerRectTrans.get();
     if (!hand || !spawner) return;
+    if (engine::Scene* scene = engine::Scene::Current()) engine::UpdateCanvases(*scene);
     hand->transform().SetParent(spawner, true);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/board/HandItem.h"
@@ -32,6 +34,9 @@ TEST_F(GuideRoundTest, EachStepTakesOnlyTheGestureItAsksFor) {
     ASSERT_EQ(Step(), 0);
     EXPECT_EQ(hand()->transform().parent(), &panel()->GetGuideMask()->HandRoot->transform())
         << "the hand is drawn above the mask";
+    // It keeps its place on the screen.
+    EXPECT_LT(glm::distance(hand()->transform().position(), panel()->view->SpawnerRectTrans->position()),
+              0.01f);
 
     // A put step takes the piece only on its cell.
     DragHandTo(FingerFor(*Slot(0, 0)->transform()));
