@@ -34,9 +34,13 @@ void MachineStateMainGamePrepare::Enter(const std::any& userData) {
         NextFrameCall([this, restored] { machine().SwitchState(EMachineState::Ready, restored); });
         return;
     }
+    // A second request (the guide's end right after a merge) can re-enter before the dice of the
+    // first deal reach the hand; they count as dealt, and that job's end moves on to Ready.
+    if (auto pending = dealing_.lock(); pending && !pending->hasCompleted()) return;
     HandDices();
     GameRecorder& recorder = *logic->Recorder();
     auto job = std::make_shared<DiceFlyinJob>(recorder.randomNumbers, recorder.nextRandomNumbers);
+    dealing_ = job;
     job->JobCompleteEvent.Add([ready = Guarded([this, restored] {
                                    machine().SwitchState(EMachineState::Ready, restored);
                                })](DependentJob&) { ready(); });

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "core/jobs/DependentJob.h"
 #include "game/machine/MachineStateMainGameBase.h"
 
 namespace quell {
@@ -17,6 +20,9 @@ public:
 
 private:
     void HandDices();
+
+    // The deal under way, if any.
+    std::weak_ptr<DependentJob> dealing_;
 };
 
 }  // namespace quell

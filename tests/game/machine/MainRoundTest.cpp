@@ -282,6 +282,19 @@ TEST_F(MainRoundTest, AnUndoKeepsTheRestoredHandAndNextPiece) {
     EXPECT_EQ(controller()->GetHandDicesNumbers(), std::vector<int>{3});
 }
 
+// The guide's end asks for Prepare again right after the combine state did.
+TEST_F(MainRoundTest, PrepareRequestedAgainWhileItsDiceFlyInDealsOnce) {
+    controller()->DeleteHandDices();
+    machine()->SwitchState(S::Prepare);
+    Frames(1);
+    ASSERT_EQ(machine()->CurrentStateType(), S::Prepare);
+    machine()->SwitchState(S::Prepare);
+    log.lines.clear();
+    ASSERT_TRUE(RunUntil([&] { return machine()->IsReady(); }, 20));
+    EXPECT_EQ(log.Count("Starting job: DiceFlyin DEP=> None"), 0);  // only the first deal's
+    EXPECT_EQ(controller()->GetHandDicesNumbers(), controller()->Recorder()->randomNumbers);
+}
+
 TEST_F(MainRoundTest, APairThatNoLongerFitsIsNotDealt) {
     // After the drop the only empty slot is (2, 2): no room for a pair.
     Lay({"12121", "34343", "12.21", "34343", "1212."});
