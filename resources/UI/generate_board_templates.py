@@ -299,7 +299,12 @@ def machine_panel():
     next_area = node("NextArea", pos=(380, HAND_Y), size=(230, 230),
                      comps=[image("Atlas/Machine/panel_round", "#FBF3E2D9", sliced=True)], children=[
         node("NextLabel", pos=(0, 140), size=(230, 50), comps=[text("Next", 38, "#FFFFFFFF")]),
-        node("NextRoot", size=(CELL, CELL), scale=0.5),
+        # The preview dice keep whatever local place they had, so the row places them: a single die
+        # in the middle, a pair side by side, both inside the box.
+        node("NextRoot", size=(2 * CELL + 3, CELL), scale=0.65,
+             comps=[comp("HorizontalLayoutGroup", spacing=3, childAlignment="center",
+                         childControlWidth=False, childControlHeight=False,
+                         childForceExpandWidth=False, childForceExpandHeight=False)]),
     ])
     props = node("PropsRectTrans", pos=(0, -830), size=(1040, 210),
                  comps=[image("Atlas/MachineSkin1/machine_bar", sliced=True), comp("MachineSkin", spriteName="machine_bar")],

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,10 +15,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Template.h"
+#include "engine/resources/TemplateClone.h"
 #include "engine/resources/TemplateLoader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Shader.h"
 #include "game/board/ComboItem.h"
 #include "game/board/HandItem.h"
@@ -185,6 +189,61 @@ TEST_F(BoardContent, TheMainBoardLayoutHasTwentyFiveSlotsAndADieTemplate) {
     EXPECT_EQ(Keys(*mono), (std::set<std::string>{"ImgDice", "EffectRoot", "TetTest", "Mask", "Anim",
                                                    "ColorEffect", "ice", "chain", "ChainDie", "IceBroke"}));
     for (const auto& value : mono->valueList) EXPECT_TRUE(value);
+}
+
+// The preview dice arrive in "NextRoot" with whatever local place they had on the hand; the
+// template alone decides where they are drawn. Stale places as seen in play: below the box, and a
+// pair's second die above the label.
+TEST_F(BoardContent, TheNextPreviewDrawsASingleDieAndAPairInsideItsBox) {
+    auto page = Instantiate("UI/MachinePanelX");
+    auto layout = Instantiate("UI/SlotPanel/SlotPanel_MainGameX");
+    ASSERT_TRUE(page && layout);
+    const engine::GameObject* area = page->Find("NextArea", true);
+    const engine::GameObject* die = layout->Find("DiceItem", true);
+    ASSERT_TRUE(area && die && area->FindChild("NextRoot"));
+    const glm::vec2 dieSize = die->rectTransform()->rect().size();
+
+    struct Case {
+        const char* name;
+        std::vector<glm::vec3> stale;
+    };
+    const Case cases[] = {
+        {"single", {{0, -156, 0}}},
+        {"pair", {{0, 0, 0}, {-78, 156, 0}}},
+        {"pair on one place", {{0, 0, 0}, {0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Scene scene;
+        engine::GameObject* box = scene.AddRoot(engine::Instantiate(*area));
+        engine::GameObject* root = box->FindChild("NextRoot");
+        std::vector<engine::RectTransform*> dice;
+        for (const glm::vec3& place : c.stale) {
+            engine::GameObject* d = scene.CreateObject("Dice", root, true);
+            d->rectTransform()->SetSizeDelta(dieSize);
+            d->rectTransform()->SetLocalPosition(place);
+            dice.push_back(d->rectTransform());
+        }
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*root->rectTransform());
+
+        const auto boxCorners = box->rectTransform()->GetWorldCorners();
+        std::vector<std::array<glm::vec3, 4>> drawn;
+        for (const engine::RectTransform* d : dice) {
+            const auto corners = d->GetWorldCorners();
+            EXPECT_GE(corners[0].x, boxCorners[0].x - 0.01f);
+            EXPECT_GE(corners[0].y, boxCorners[0].y - 0.01f);
+            EXPECT_LE(corners[2].x, boxCorners[2].x + 0.01f);
+            EXPECT_LE(corners[2].y, boxCorners[2].y + 0.01f);
+            drawn.push_back(corners);
+        }
+        // Centred in the box as a group, and a pair's dice side by side, not on top of each other.
+        const float left = drawn.front()[0].x, right = drawn.back()[2].x;
+        EXPECT_NEAR((left + right) / 2, (boxCorners[0].x + boxCorners[2].x) / 2, 0.5f);
+        EXPECT_NEAR((drawn.front()[0].y + drawn.front()[2].y) / 2, (boxCorners[0].y + boxCorners[2].y) / 2, 0.5f);
+        if (drawn.size() == 2) {
+            EXPECT_LE(drawn[0][2].x, drawn[1][0].x + 0.01f);
+        }
+    }
 }
 
 // Every face the sprite getter can name, in every mode, skin, style and state, is in its atlas.
