@@ -65,8 +65,8 @@ public:
     GameType gameType() const override { return gameType_; }
     void SetGameType(GameType type) { gameType_ = type; }
 
-    // Reads false once the controller is gone: delayed calls of the round check it before they
-    // touch the board, since a new round start drops the controller with its timers pending.
+    // Expires with the controller: delayed calls of the round check it before they touch it, as a
+    // later round start drops the controller with its timers still pending.
     std::weak_ptr<void> AliveToken() const { return alive_; }
 
     // A drop or a booster acts only while the board waits in Ready with no switch requested.
