@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the game's sound effects as small mono WAV clips next to this script.
+"""Writes the game's sound effects and its background loop as small mono WAV clips next to this
+script.
 
 Run it from anywhere: python3 resources/Audio/generate_sounds.py
 Everything is synthesized here: soft taps, plucked tones and chimes, kept short and quiet.
@@ -87,6 +88,54 @@ def write(name, samples):
         w.writeframes(bytes(frames))
 
 
+# ---- background loop ----------------------------------------------------------------------------
+
+MUSIC_RATE = 8000  # the loop is all soft low notes; a low rate keeps the file small
+MUSIC_PEAK = 0.22
+BEAT = 60.0 / 84
+BEATS = 8
+
+
+def music_loop():
+    """Four chords of two beats, plucked softly over a round bass. Notes are mixed into a ring, so
+    the tails at the end carry on over the start and the loop has no seam."""
+    length = int(MUSIC_RATE * BEAT * BEATS)
+    ring = [0.0] * length
+
+    def pluck(start, freq, seconds, gain, decay, harmonics):
+        o = int(start * MUSIC_RATE)
+        phase = [0.0] * len(harmonics)
+        for i in range(int(MUSIC_RATE * seconds)):
+            t = i / MUSIC_RATE
+            env = min(1.0, t / 0.02) * math.exp(-decay * t)
+            v = 0.0
+            for k, (mult, amp) in enumerate(harmonics):
+                phase[k] += 2 * math.pi * freq * mult / MUSIC_RATE
+                v += amp * math.sin(phase[k])
+            ring[(o + i) % length] += v * env * gain
+
+    kalimba = ((1, 1.0), (3.0, 0.06))
+    bass = ((1, 1.0), (2, 0.15))
+    # C, A minor, F, G: roots as semitones from A4, then the notes picked over them.
+    chords = [(-21, [3, 7, 10, 7]), (-24, [0, 3, 7, 3]), (-28, [-4, 0, 3, 0]), (-26, [-2, 2, 5, 2])]
+    for c, (root, picks) in enumerate(chords):
+        start = c * 2 * BEAT
+        pluck(start, note(root), 2 * BEAT * 1.5, 0.55, 1.6, bass)
+        for k, semitone in enumerate(picks):
+            pluck(start + k * BEAT / 2, note(semitone), 1.6, 0.3 if k else 0.38, 2.6, kalimba)
+    return ring
+
+
+def write_loop(name, samples):
+    peak = max(1e-9, max(abs(v) for v in samples))
+    frames = b"".join(struct.pack("<h", int(v * MUSIC_PEAK / peak * 32767)) for v in samples)
+    with wave.open(os.path.join(HERE, name + ".wav"), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(MUSIC_RATE)
+        w.writeframes(frames)
+
+
 def main():
     wood = dict(harmonics=((1, 1.0), (2.7, 0.35), (5.1, 0.1)))
     # A soft wooden tap when a piece lands.
@@ -123,6 +172,7 @@ def main():
     write("sound_open_box", mix((0, noise(0.1, decay=30, smooth=0.6, seed=13), 0.6),
                                 (0.06, arpeggio([7, 12, 16], 0.06, 0.35, **bell), 0.8)))
     write("sound_challenges_win", arpeggio([0, 4, 7, 12, 16], 0.09, 0.5, **bell))
+    write_loop("music_background_1", music_loop())
 
 
 if __name__ == "__main__":

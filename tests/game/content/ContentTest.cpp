@@ -11,6 +11,7 @@
 
 #include "core/audio/AudioConst.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/anim/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
@@ -293,6 +294,10 @@ TEST(BoardSounds, EverySoundTheCodeNamesExists) {
         const std::string path = "Audio/sound_" + std::string(name);
         EXPECT_TRUE(engine::Resources::LoadAudioClip(path)) << path;
     }
+    // The start-up music plays as a loop; a clip of a blip would repeat as a tick.
+    const auto music = engine::Resources::LoadAudioClip("Audio/music_" + std::string(AudioConst::BACKGROUND));
+    ASSERT_TRUE(music);
+    EXPECT_GT(music->length(), 3.0f);
 }
 
 TEST(BoardAnimations, TheBoardsAnimatorsHaveTheStatesAndTriggersTheCodeSets) {
