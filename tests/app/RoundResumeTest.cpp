@@ -5,16 +5,17 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include "core/events/EventManager.h"
@@ -321,6 +322,71 @@ TEST_F(RoundResume, AfterAGameOverTheNextRoundStartsOnTheNextStartLayout) {
     EXPECT_EQ(log.Count("Enter MachineStateMainGameGameOver machine state!!!"), 2);
     EXPECT_EQ(log.Count("Enter MachineStateMainGameReset machine state!!!"), 1);
     EXPECT_EQ(log.Count("Enter MachineStateMainGameGuideInit machine state!!!"), 0);
+}
+
+// What the player is shown as the hand and the preview, against what the round dealt.
+std::string HandAndPreviewProblem() {
+    auto* controller = dynamic_cast<GameControllerNormal*>(PlayLogic::Instance().Controller());
+    MachinePanelX* panel = controller ? controller->MachinePanel() : nullptr;
+    MachineFsmController* fsm = controller ? controller->FsmController() : nullptr;
+    if (!panel || !fsm || !fsm->IsReady() || fsm->HasTargetState() || !panel->HandItem()) return {};
+    HandItem& hand = *panel->HandItem();
+    // Between a drop and the merges the hand is empty while the round still names the piece.
+    if (hand.diceItems.empty()) return {};
+    // A die the hand does not hold is shown as 0.
+    std::vector<int> shown;
+    for (DiceItemGroup* die : hand.gameObject().GetComponentsInChildren<DiceItemGroup>()) {
+        auto held = std::find_if(hand.diceItems.begin(), hand.diceItems.end(),
+                                 [&](DiceItem* item) { return item->gameObject() == &die->gameObject(); });
+        shown.push_back(held == hand.diceItems.end() ? 0 : (*held)->number);
+    }
+    std::vector<int> dealt = controller->Recorder()->randomNumbers;
+    std::sort(shown.begin(), shown.end());
+    std::sort(dealt.begin(), dealt.end());
+    if (shown != dealt)
+        return fmt::format("the hand shows dice {} for the dealt {}", fmt::join(shown, ","),
+                           fmt::join(dealt, ","));
+
+    engine::RectTransform* nextRoot = panel->view ? panel->view->NextRoot.get() : nullptr;
+    if (!nextRoot) return "no preview";
+    auto* box = dynamic_cast<engine::RectTransform*>(nextRoot->parent());
+    if (!box) return "the preview has no box";
+    const std::array<glm::vec3, 4> corners = box->GetWorldCorners();
+    std::vector<glm::vec3> places;
+    for (DiceItemGroup* die : nextRoot->gameObject().GetComponentsInChildren<DiceItemGroup>()) {
+        const glm::vec3 at = die->gameObject().GetComponent<engine::RectTransform>()->position();
+        if (at.x < corners[0].x || at.x > corners[2].x || at.y < corners[0].y || at.y > corners[2].y)
+            return fmt::format("a preview die lies outside the preview box, at ({}, {})", at.x, at.y);
+        for (const glm::vec3& other : places)
+            if (glm::length(glm::vec2(at - other)) < 0.05f * (corners[2].x - corners[0].x))
+                return "two preview dice lie on top of each other";
+        places.push_back(at);
+    }
+    if (places.size() != controller->Recorder()->nextRandomNumbers.size())
+        return fmt::format("the preview shows {} dice for {} dealt", places.size(),
+                           controller->Recorder()->nextRandomNumbers.size());
+    return {};
+}
+
+using BoardOnScreen = RoundResume;
+
+TEST_F(BoardOnScreen, TheHandAndThePreviewShowJustTheDealtDiceThroughAWholeFirstRound) {
+    std::vector<std::string> problems;
+    int readyFrames = 0;
+    InProcess run;
+    run.botRounds = 1;
+    run.frames = 20000;
+    run.eachFrame = [&problems, &readyFrames](std::int64_t frame) {
+        const std::string problem = HandAndPreviewProblem();
+        auto* controller = dynamic_cast<GameControllerNormal*>(PlayLogic::Instance().Controller());
+        if (controller && controller->FsmController() && controller->FsmController()->IsReady())
+            ++readyFrames;
+        if (!problem.empty() && problems.size() < 5)
+            problems.push_back(fmt::format("frame {}: {}", frame, problem));
+    };
+    PlayInProcess(run);
+    EXPECT_GT(readyFrames, 100);
+    EXPECT_TRUE(problems.empty()) << fmt::format("{}", fmt::join(problems, "\n"));
 }
 
 }  // namespace
