@@ -27,6 +27,9 @@ GAP = 10
 BOARD = 5 * CELL + 4 * GAP + 40  # the board panel: five cells, four gaps, 20 around
 BOARD_Y = 60
 HAND_Y = -560
+NEXT_X = 380  # the next-dice preview, right of the hand
+NEXT_SCALE = 0.65
+NEXT_HALF_STEP = round((CELL + 3) / 2 * NEXT_SCALE)  # a preview pair's dice from its middle
 
 
 # ---- node helpers -------------------------------------------------------------------------------
@@ -291,17 +294,17 @@ def machine_panel():
                  node("Shadow0", size=(CELL, CELL), comps=[image("Atlas/Machine/dice_shadow", "#FFFFFF00")]),
                  node("Shadow1", size=(CELL, CELL), comps=[image("Atlas/Machine/dice_shadow", "#FFFFFF00")]),
                  node("DiceRoot", stretch=True),
-                 # New pieces fly in from the next-dice preview.
-                 node("StartPos0", pos=(400, 0), size=(10, 10)),
-                 node("StartPos1", pos=(360, 0), size=(10, 10)),
+                 # New pieces fly in from where the preview drew them: a pair's first die on the left.
+                 node("StartPos0", pos=(NEXT_X - NEXT_HALF_STEP, 0), size=(10, 10)),
+                 node("StartPos1", pos=(NEXT_X + NEXT_HALF_STEP, 0), size=(10, 10)),
              ]),
     ])
-    next_area = node("NextArea", pos=(380, HAND_Y), size=(230, 230),
+    next_area = node("NextArea", pos=(NEXT_X, HAND_Y), size=(230, 230),
                      comps=[image("Atlas/Machine/panel_round", "#FBF3E2D9", sliced=True)], children=[
         node("NextLabel", pos=(0, 140), size=(230, 50), comps=[text("Next", 38, "#FFFFFFFF")]),
         # The preview dice keep whatever local place they had, so the row places them: a single die
         # in the middle, a pair side by side, both inside the box.
-        node("NextRoot", size=(2 * CELL + 3, CELL), scale=0.65,
+        node("NextRoot", size=(2 * CELL + 3, CELL), scale=NEXT_SCALE,
              comps=[comp("HorizontalLayoutGroup", spacing=3, childAlignment="center",
                          childControlWidth=False, childControlHeight=False,
                          childForceExpandWidth=False, childForceExpandHeight=False)]),

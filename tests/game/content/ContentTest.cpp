@@ -195,7 +195,7 @@ TEST_F(BoardContent, TheMainBoardLayoutHasTwentyFiveSlotsAndADieTemplate) {
 // The preview dice arrive in "NextRoot" with whatever local place they had on the hand; the
 // template alone decides where they are drawn. Stale places as seen in play: below the box, and a
 // pair's second die above the label.
-TEST_F(BoardContent, TheNextPreviewDrawsASingleDieAndAPairInsideItsBox) {
+TEST_F(BoardContent, TheNextPreviewDrawsASingleDieAndAPairInsideItsBoxWhereTheHandTakesThem) {
     auto page = Instantiate("UI/MachinePanelX");
     auto layout = Instantiate("UI/SlotPanel/SlotPanel_MainGameX");
     ASSERT_TRUE(page && layout);
@@ -243,6 +243,18 @@ TEST_F(BoardContent, TheNextPreviewDrawsASingleDieAndAPairInsideItsBox) {
         EXPECT_NEAR((drawn.front()[0].y + drawn.front()[2].y) / 2, (boxCorners[0].y + boxCorners[2].y) / 2, 0.5f);
         if (drawn.size() == 2) {
             EXPECT_LE(drawn[0][2].x, drawn[1][0].x + 0.01f);
+        }
+        // The hand's new dice fly in from the preview: die i starts where preview die i is drawn.
+        const auto centre = [](const std::array<glm::vec3, 4>& corners) { return (corners[0] + corners[2]) / 2.0f; };
+        const glm::vec3 pageBox = centre(area->rectTransform()->GetWorldCorners());
+        for (std::size_t i = 0; drawn.size() == 2 && i < drawn.size(); ++i) {
+            const engine::GameObject* start =
+                page->Find("SpawnerRectTrans/Hand/StartPos" + std::to_string(i), true);
+            ASSERT_TRUE(start);
+            const glm::vec3 offset = start->transform().position() - pageBox;
+            const glm::vec3 expected = centre(drawn[i]) - centre(boxCorners);
+            EXPECT_NEAR(offset.x, expected.x, 1.0f) << "die " << i;
+            EXPECT_NEAR(offset.y, expected.y, 1.0f) << "die " << i;
         }
     }
 }
