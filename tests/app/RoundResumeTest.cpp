@@ -108,8 +108,9 @@ protected:
         fs::remove_all(dataDir, ec);
     }
 
-    // The main mode's round record as the game saved it; null when none is kept.
-    json ReadRoundRecord() const {
+    // Opens the data folder's save files outside a run, to read them or to write what an
+    // earlier run would have left.
+    void WithStorage(const std::function<void(StorageManager&)>& use) const {
         PlayerPrefs::Open(dataDir);
         engine::SaveFileOptions options;
         options.syncWrites = false;
@@ -117,9 +118,15 @@ protected:
         storage.Attach(std::make_unique<engine::SaveFiles>(dataDir, options), PlayerPrefs::preferences(),
                        nullptr);
         storage.OnInit();
-        const std::string text = storage.GetRoundStringValue("round");
+        use(storage);
         storage.Attach(nullptr, nullptr);
         PlayerPrefs::Close();
+    }
+
+    // The main mode's round record as the game saved it; null when none is kept.
+    json ReadRoundRecord() const {
+        std::string text;
+        WithStorage([&text](StorageManager& storage) { text = storage.GetRoundStringValue("round"); });
         return text.empty() ? json() : json::parse(text);
     }
 
@@ -278,18 +285,7 @@ TEST_F(RoundResume, AfterAGameOverTheNextRoundStartsOnTheNextStartLayout) {
     PlayerPrefs::SetInt(GameControllerNormal::kPreArrayKey, 25);
     PlayerPrefs::SetInt("privacyPanel", 1);
     PlayerPrefs::Close();
-    {
-        PlayerPrefs::Open(dataDir);
-        engine::SaveFileOptions options;
-        options.syncWrites = false;
-        StorageManager& storage = StorageManager::Instance();
-        storage.Attach(std::make_unique<engine::SaveFiles>(dataDir, options), PlayerPrefs::preferences(),
-                       nullptr);
-        storage.OnInit();
-        storage.SetUserBoolValue("has_guide", false);
-        storage.Attach(nullptr, nullptr);
-        PlayerPrefs::Close();
-    }
+    WithStorage([](StorageManager& storage) { storage.SetUserBoolValue("has_guide", false); });
 
     // The board as each new round first offers it to the player.
     std::vector<BoardLook> starts;
@@ -322,6 +318,52 @@ TEST_F(RoundResume, AfterAGameOverTheNextRoundStartsOnTheNextStartLayout) {
     EXPECT_EQ(log.Count("Enter MachineStateMainGameGameOver machine state!!!"), 2);
     EXPECT_EQ(log.Count("Enter MachineStateMainGameReset machine state!!!"), 1);
     EXPECT_EQ(log.Count("Enter MachineStateMainGameGuideInit machine state!!!"), 0);
+}
+
+// A saved round with one snapshot: a 2 at (0, 0), the given hand, score 10.
+std::string SavedRound(const std::string& dice, const std::string& hand) {
+    return R"({"roundDatas":[{"diceDatas":[)" + dice + R"(],"currentDices":)" + hand +
+           R"(,"nextDices":[1],"propRoundUseDict":{},"score":10,"nextScore":100,"nearlyMaxCount":0}],)"
+           R"("revivalCount":2,"extraRevivalCount":0,"acquiredExtraRevivalCount":false,"easyLevel":40,)"
+           R"("diceStep":3,"rotateNum":0,"mergeNum":0,"showRecord":false})";
+}
+
+TEST_F(RoundResume, ADamagedSavedRoundGivesANewRoundInstead) {
+    const std::string two = R"({"number":2,"row":0,"col":0,"frozen":false,"sealType":0})";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"text that is not a record", "{\"roundDatas\": [ {\"diceDatas\""},
+        {"a die off the board",
+         SavedRound(two + R"(,{"number":3,"row":7,"col":2,"frozen":false,"sealType":0})", "[1]")},
+        {"a die of value 9",
+         SavedRound(R"({"number":9,"row":1,"col":1,"frozen":false,"sealType":0})", "[1]")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        PlayerPrefs::Open(dataDir);
+        PlayerPrefs::SetInt("privacyPanel", 1);
+        PlayerPrefs::Close();
+        WithStorage([&](StorageManager& storage) {
+            storage.SetUserBoolValue("has_guide", false);
+            storage.SetRoundStringValue("round", c.text);
+        });
+        testing::CapturedLog log;
+        InProcess comeBack;
+        comeBack.script = kTapPlay;
+        const BoardLook back = PlayInProcess(comeBack);
+        EXPECT_TRUE(back.ready);
+        EXPECT_EQ(back.dice, Layout({"00100", "01010", "10001", "01010", "00100"}));
+        EXPECT_EQ(back.startLayout, 0);
+        EXPECT_EQ(back.score, 0);
+        EXPECT_EQ(back.handOnPage, back.hand);
+        EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [](const auto& line) {
+            return line.second.rfind("Read Error : round", 0) == 0;
+        }));
+    }
 }
 
 // What the player is shown as the hand and the preview, against what the round dealt.
