@@ -366,7 +366,7 @@ TEST_F(RoundResume, ADamagedSavedRoundGivesANewRoundInstead) {
     }
 }
 
-// What the player is shown as the hand and the preview, against what the round dealt.
+// What the player is shown as the hand, the preview and the board, against what is in play.
 std::string HandAndPreviewProblem() {
     auto* controller = dynamic_cast<GameControllerNormal*>(PlayLogic::Instance().Controller());
     MachinePanelX* panel = controller ? controller->MachinePanel() : nullptr;
@@ -407,16 +407,22 @@ std::string HandAndPreviewProblem() {
     if (places.size() != controller->Recorder()->nextRandomNumbers.size())
         return fmt::format("the preview shows {} dice for {} dealt", places.size(),
                            controller->Recorder()->nextRandomNumbers.size());
+
+    // Every other die drawn on the page lies on the board's grid.
+    const std::size_t drawn = panel->gameObject()->GetComponentsInChildren<DiceItemGroup>().size();
+    const std::size_t known =
+        controller->Graphic()->UsedDices().size() + hand.diceItems.size() + places.size();
+    if (drawn != known) return fmt::format("{} dice are drawn on the page for {} in play", drawn, known);
     return {};
 }
 
 using BoardOnScreen = RoundResume;
 
-TEST_F(BoardOnScreen, TheHandAndThePreviewShowJustTheDealtDiceThroughAWholeFirstRound) {
+TEST_F(BoardOnScreen, TheHandThePreviewAndTheBoardShowJustTheDiceInPlayThroughTwoRounds) {
     std::vector<std::string> problems;
     int readyFrames = 0;
     InProcess run;
-    run.botRounds = 1;
+    run.botRounds = 2;
     run.frames = 20000;
     run.eachFrame = [&problems, &readyFrames](std::int64_t frame) {
         const std::string problem = HandAndPreviewProblem();
