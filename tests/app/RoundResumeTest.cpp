@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,12 +29,15 @@
 #include "engine/app/Application.h"
 #include "engine/app/Clocks.h"
 #include "engine/app/Time.h"
+#include "engine/input/PointerTracker.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/storage/SaveFiles.h"
+#include "engine/ui/Button.h"
 #include "game/autoplay/AutoplayBot.h"
+#include "game/autoplay/BotFinger.h"
 #include "game/board/DiceItem.h"
 #include "game/board/DiceItemGroup.h"
 #include "game/board/HandItem.h"
@@ -46,6 +50,9 @@
 #include "game/startup/PlayLogic.h"
 #include "meta/achievements/AchievementManager.h"
 #include "tests/core/support/CapturedLog.h"
+#include "ui/framework/UIMono.h"
+#include "ui/pages/UIPage.h"
+#include "ui/pages/UIPageManager.h"
 #include "ui/text/UITextNumberAnimation.h"
 
 namespace quell {
@@ -88,6 +95,7 @@ struct BoardLook {
     std::vector<int> handOnPage;  // the dice the player sees in the hand
     std::vector<int> next;
     int diceStep = -1;
+    int revivals = -1;
     int score = -1;
     float scoreShown = -1.0f;
     int startLayout = -2;  // "preArrayRandomness"
@@ -137,6 +145,8 @@ protected:
         std::uint64_t seed = 7;
         // Called every frame before it is drawn, with the frame's number.
         std::function<void(std::int64_t)> eachFrame;
+        // Called every frame where the bot touches, after it.
+        std::function<void(std::int64_t)> touch;
     };
 
     // The game in this process on the data folder, stepped at 60 frames a second as the bot's
@@ -166,10 +176,15 @@ protected:
             std::string error;
             if (runtime.Start(error)) {
                 BuildGameScene(runtime.app());
+                app = &runtime.app();
+                pointers = &runtime.scriptedInput()->pointers();
                 std::shared_ptr<const AutoplayBot> bot;
                 if (run.botRounds > 0)
                     bot = StartAutoplay(runtime.app(), runtime.scriptedInput()->pointers(), run.botRounds,
                                         run.frames + 1000, nullptr);
+                if (run.touch)
+                    runtime.app().AddHook(engine::FramePhase::Poll, "touch",
+                                          [&run] { run.touch(engine::Time::frameCount()); });
                 const std::int64_t frames = run.frames;
                 runtime.app().AddHook(engine::FramePhase::Render, "look", [&look, &run, frames] {
                     const std::int64_t frame = engine::Time::frameCount();
@@ -177,6 +192,8 @@ protected:
                     if (frame == frames) look = LookAtBoard();
                 });
                 EXPECT_EQ(runtime.Run(), 0);
+                app = nullptr;
+                pointers = nullptr;
             } else {
                 ADD_FAILURE() << error;
             }
@@ -203,6 +220,7 @@ protected:
             look.hand = recorder->randomNumbers;
             look.next = recorder->nextRandomNumbers;
             look.diceStep = recorder->diceStep;
+            look.revivals = recorder->revivalCount;
         }
         look.score = AchievementManager::Instance().currentScore;
         if (MachinePanelX* panel = controller->MachinePanel()) {
@@ -225,6 +243,9 @@ protected:
     }
 
     fs::path dataDir;
+    // While an in-process run goes on: its touches and the application.
+    engine::PointerTracker* pointers = nullptr;
+    engine::Application* app = nullptr;
 };
 
 // Press "Play" in the lobby once the start-up has settled.
@@ -364,6 +385,72 @@ TEST_F(RoundResume, ADamagedSavedRoundGivesANewRoundInstead) {
             return line.second.rfind("Read Error : round", 0) == 0;
         }));
     }
+}
+
+TEST_F(RoundResume, ARevivedRoundGoesOnWithItsCentreClearedAndComesBackWithOneRevivalLess) {
+    PlayerPrefs::Open(dataDir);
+    PlayerPrefs::SetInt("privacyPanel", 1);
+    PlayerPrefs::Close();
+    WithStorage([](StorageManager& storage) { storage.SetUserBoolValue("has_guide", false); });
+
+    // The bot plays until the board is full; then the player takes the revival the page offers
+    // (the bot only gives up) and leaves the game once the board is ready again.
+    int tapFrame = -1;
+    std::optional<BoardLook> full;
+    std::optional<BoardLook> revived;
+    InProcess run;
+    run.botRounds = 1;
+    run.frames = 20000;
+    int shownFrame = -1;
+    run.touch = [&](std::int64_t frame) {
+        UIPageManager& pages = UIPageManager::Instance();
+        if (tapFrame < 0 && pages.IsPageShow("RevivalPanel")) {
+            // Give the page its opening before pressing.
+            if (shownFrame < 0) shownFrame = static_cast<int>(frame);
+            UIPage* page = pages.GetUIPage<UIPage>("RevivalPanel");
+            auto* button = page && page->uiMono
+                               ? page->uiMono->GetValueByKey<engine::Button>("Button_Confirm")
+                               : nullptr;
+            if (!button || frame < shownFrame + 40) return;
+            full = LookAtBoard();
+            pointers->FingerDown(
+                1, BotFinger::ScreenCenter(*button->gameObject().GetComponent<engine::RectTransform>()));
+            tapFrame = static_cast<int>(frame);
+        } else if (tapFrame >= 0 && frame == tapFrame + 2) {
+            pointers->FingerUp(1);
+        }
+    };
+    run.eachFrame = [&](std::int64_t) {
+        if (tapFrame < 0 || revived || UIPageManager::Instance().IsPageShow("RevivalPanel")) return;
+        BoardLook look = LookAtBoard();
+        if (look.ready && !look.handOnPage.empty()) {
+            revived = look;
+            app->Quit();
+        }
+    };
+    PlayInProcess(run);
+    ASSERT_TRUE(full) << "the round never reached the revival page";
+    ASSERT_TRUE(revived) << "the round did not go on after the revival";
+
+    std::vector<Die> outer;
+    for (const Die& die : full->dice) {
+        const int row = std::get<0>(die), col = std::get<1>(die);
+        if (row == 0 || row == 4 || col == 0 || col == 4) outer.push_back(die);
+    }
+    EXPECT_EQ(full->dice.size(), 25u);
+    EXPECT_EQ(revived->dice, outer);
+    EXPECT_EQ(revived->score, full->score);
+    EXPECT_EQ(revived->diceStep, full->diceStep);
+    EXPECT_EQ(revived->revivals, full->revivals - 1);
+
+    // The revived round is saved as it goes on and comes back after a restart.
+    InProcess comeBack;
+    comeBack.script = kTapPlay;
+    const BoardLook back = PlayInProcess(comeBack);
+    ASSERT_TRUE(back.ready);
+    EXPECT_EQ(back.dice, revived->dice);
+    EXPECT_EQ(back.score, revived->score);
+    EXPECT_EQ(back.revivals, revived->revivals);
 }
 
 // What the player is shown as the hand, the preview and the board, against what is in play.
