@@ -34,6 +34,7 @@
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Screen.h"
 #include "engine/storage/SaveFiles.h"
 #include "engine/ui/Button.h"
 #include "game/autoplay/AutoplayBot.h"
@@ -43,6 +44,7 @@
 #include "game/board/HandItem.h"
 #include "game/board/MachinePanelViewNew.h"
 #include "game/board/MachinePanelX.h"
+#include "game/board/SlotItem.h"
 #include "game/controllers/GameControllerNormal.h"
 #include "game/machine/MachineFsmController.h"
 #include "game/rules/GameGraphic.h"
@@ -522,6 +524,97 @@ TEST_F(BoardOnScreen, TheHandThePreviewAndTheBoardShowJustTheDiceInPlayThroughTw
     PlayInProcess(run);
     EXPECT_GT(readyFrames, 100);
     EXPECT_TRUE(problems.empty()) << fmt::format("{}", fmt::join(problems, "\n"));
+}
+
+// Where the player sees the board's parts, in screen points (origin bottom-left, y up).
+struct ScreenLayout {
+    std::array<std::array<glm::vec2, 5>, 5> slots{};
+    glm::vec2 hand{0.0f};
+    glm::vec2 next{0.0f};
+    glm::vec2 score{0.0f};
+    glm::vec2 boosters{0.0f};
+};
+
+std::optional<ScreenLayout> LookAtLayout() {
+    auto* controller = dynamic_cast<GameControllerNormal*>(PlayLogic::Instance().Controller());
+    MachinePanelX* panel = controller ? controller->MachinePanel() : nullptr;
+    if (!panel || !panel->view || !controller->Graphic() || !panel->HandItem()) return std::nullopt;
+    auto centre = [](engine::GameObject* object) -> std::optional<glm::vec2> {
+        auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect) return std::nullopt;
+        return BotFinger::ScreenCenter(*rect);
+    };
+    ScreenLayout layout;
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 5; ++col) {
+            SlotItem* slot = controller->Graphic()->GetSlotItem(row, col);
+            auto at = centre(slot ? slot->gameObject() : nullptr);
+            if (!at) return std::nullopt;
+            layout.slots[row][col] = *at;
+        }
+    const MachinePanelViewNew& view = *panel->view;
+    auto hand = centre(&panel->HandItem()->gameObject());
+    auto next = centre(view.NextRoot ? &view.NextRoot->gameObject() : nullptr);
+    auto score = centre(view.TxtScore ? &view.TxtScore->gameObject() : nullptr);
+    auto boosters = centre(view.PropsRectTrans ? &view.PropsRectTrans->gameObject() : nullptr);
+    if (!hand || !next || !score || !boosters) return std::nullopt;
+    layout.hand = *hand;
+    layout.next = *next;
+    layout.score = *score;
+    layout.boosters = *boosters;
+    return layout;
+}
+
+TEST_F(BoardOnScreen, TheBoardIsAFiveByFiveGridWithTheScoreAboveAndTheHandAndPreviewBelow) {
+    // The board the player first meets (in the guide) and the board of the round after it.
+    std::optional<ScreenLayout> inGuide;
+    std::optional<ScreenLayout> inRound;
+    InProcess run;
+    run.botRounds = 1;
+    run.frames = 20000;
+    run.eachFrame = [&](std::int64_t) {
+        if (inRound) return;
+        auto* controller = dynamic_cast<GameControllerNormal*>(PlayLogic::Instance().Controller());
+        const BoardLook look = LookAtBoard();
+        if (!controller || !look.ready || look.handOnPage.empty()) return;
+        std::optional<ScreenLayout>& slot = controller->InGuide() ? inGuide : inRound;
+        if (!slot) slot = LookAtLayout();
+        if (inRound) app->Quit();
+    };
+    PlayInProcess(run);
+    ASSERT_TRUE(inGuide);
+    ASSERT_TRUE(inRound);
+
+    for (const ScreenLayout* layout : {&*inGuide, &*inRound}) {
+        SCOPED_TRACE(layout == &*inGuide ? "in the guide" : "in the round");
+        const auto& s = layout->slots;
+        const glm::vec2 colStep = s[0][1] - s[0][0];
+        const glm::vec2 rowStep = s[1][0] - s[0][0];
+        ASSERT_GT(colStep.x, 20.0f);
+        ASSERT_LT(rowStep.y, -20.0f);  // row 0 is the top row
+        EXPECT_NEAR(colStep.x, -rowStep.y, 1.0f);
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 5; ++col) {
+                const glm::vec2 expected =
+                    s[0][0] + static_cast<float>(col) * colStep + static_cast<float>(row) * rowStep;
+                EXPECT_NEAR(s[row][col].x, expected.x, 1.0f) << row << "," << col;
+                EXPECT_NEAR(s[row][col].y, expected.y, 1.0f) << row << "," << col;
+                EXPECT_GT(s[row][col].x, 0.0f);
+                EXPECT_LT(s[row][col].x, static_cast<float>(engine::Screen::width));
+            }
+        const float top = s[0][0].y, bottom = s[4][0].y, cell = colStep.x;
+        EXPECT_GT(layout->score.y, top + cell * 0.5f);
+        EXPECT_LT(layout->score.y, static_cast<float>(engine::Screen::height));
+        EXPECT_LT(layout->hand.y, bottom - cell);
+        EXPECT_GT(layout->hand.y, layout->boosters.y);
+        EXPECT_NEAR(layout->hand.x, s[0][2].x, cell * 0.5f);  // under the middle column
+        EXPECT_LT(layout->next.y, bottom - cell);
+        EXPECT_GT(layout->next.x, layout->hand.x + cell);
+        EXPECT_GT(layout->boosters.y, 0.0f);
+    }
+    // The guide lifts the hand above its mask without moving it on the screen.
+    EXPECT_NEAR(inGuide->hand.x, inRound->hand.x, 2.0f);
+    EXPECT_NEAR(inGuide->hand.y, inRound->hand.y, 2.0f);
 }
 
 }  // namespace
