@@ -11,16 +11,16 @@ namespace quell {
 void DiceItemView::InjectMono(UIMono* mono) {
     UIViewBase::InjectMono(mono);
     if (!mono) return;
-    ImgDice = BindViewComponent<engine::Image>(*mono, "ImgDice");
-    EffectRoot = BindViewNode(*mono, "EffectRoot");
-    TetTest = BindViewComponent<engine::Text>(*mono, "TetTest");
-    Mask = BindViewNode(*mono, "Mask");
-    Anim = BindViewComponent<engine::Animator>(*mono, "Anim");
-    ColorEffect = BindViewComponent<UGUIColorEffect>(*mono, "ColorEffect");
-    ice = BindViewNode(*mono, "ice");
-    chain = BindViewNode(*mono, "chain");
-    ChainDie = BindViewNode(*mono, "ChainDie");
-    IceBroke = BindViewNode(*mono, "IceBroke");
+    BindView(*mono, "ImgDice", ImgDice);
+    BindView(*mono, "EffectRoot", EffectRoot);
+    BindView(*mono, "TetTest", TetTest);
+    BindView(*mono, "Mask", Mask);
+    BindView(*mono, "Anim", Anim);
+    BindView(*mono, "ColorEffect", ColorEffect);
+    BindView(*mono, "ice", ice);
+    BindView(*mono, "chain", chain);
+    BindView(*mono, "ChainDie", ChainDie);
+    BindView(*mono, "IceBroke", IceBroke);
 }
 
 }  // namespace quell

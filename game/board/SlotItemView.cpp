@@ -10,10 +10,10 @@ namespace quell {
 void SlotItemView::InjectMono(UIMono* mono) {
     UIViewBase::InjectMono(mono);
     if (!mono) return;
-    TxtTest = BindViewComponent<engine::Text>(*mono, "TxtTest");
-    ImgSkin = BindViewComponent<UIAtlasImage>(*mono, "ImgSkin");
-    RedFlush = BindViewComponent<engine::Image>(*mono, "RedFlush");
-    Mask = BindViewNode(*mono, "Mask");
+    BindView(*mono, "TxtTest", TxtTest);
+    BindView(*mono, "ImgSkin", ImgSkin);
+    BindView(*mono, "RedFlush", RedFlush);
+    BindView(*mono, "Mask", Mask);
 }
 
 }  // namespace quell

@@ -1,30 +1,40 @@
 #pragma once
 
+#include <string_view>
+#include <type_traits>
+
 #include "engine/object/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "ui/framework/UIMono.h"
 
 namespace quell {
 
-// A node-kind key of a template may name the node itself or any component on it.
-inline engine::Ref<engine::GameObject> BindViewNode(const UIMono& mono, const char* key) {
-    engine::Object* value = mono.GetValueByKey(key);
-    if (auto* node = dynamic_cast<engine::GameObject*>(value)) return engine::Ref<engine::GameObject>(node);
-    if (auto* component = dynamic_cast<engine::Component*>(value))
-        return engine::Ref<engine::GameObject>(&component->gameObject());
-    return {};
+// The node a key's bound object stands on: a template may bind the node itself or any component
+// on it.
+inline engine::GameObject* BoundNode(engine::Object* bound) {
+    if (auto* node = dynamic_cast<engine::GameObject*>(bound)) return node;
+    if (auto* component = dynamic_cast<engine::Component*>(bound)) return &component->gameObject();
+    return nullptr;
 }
 
-// A component-kind key: the component itself, or the first of that kind on the node it names.
+// Fills `field` from the key of the same name: the node, its rectangle, or the bound component
+// itself, else the first of that kind on its node. A missing key leaves the field empty.
 template <class T>
-engine::Ref<T> BindViewComponent(const UIMono& mono, const char* key) {
-    engine::Object* value = mono.GetValueByKey(key);
-    if (auto* found = dynamic_cast<T*>(value)) return engine::Ref<T>(found);
-    if (auto* node = dynamic_cast<engine::GameObject*>(value)) return engine::Ref<T>(node->GetComponent<T>());
-    if (auto* component = dynamic_cast<engine::Component*>(value))
-        return engine::Ref<T>(component->gameObject().GetComponent<T>());
-    return {};
+void BindView(const UIMono& mono, std::string_view key, engine::Ref<T>& field) {
+    engine::Object* bound = mono.GetValueByKey(key);
+    T* value = nullptr;
+    if constexpr (std::is_same_v<T, engine::GameObject>) {
+        value = BoundNode(bound);
+    } else if constexpr (std::is_same_v<T, engine::RectTransform>) {
+        if (engine::GameObject* node = BoundNode(bound)) value = node->rectTransform();
+    } else {
+        value = dynamic_cast<T*>(bound);
+        if (!value)
+            if (engine::GameObject* node = BoundNode(bound)) value = node->GetComponent<T>();
+    }
+    field = engine::Ref<T>(value);
 }
 
 }  // namespace quell
