@@ -1,7 +1,6 @@
 #include "game/autoplay/AutoplayBot.h"
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 #include <fmt/format.h>

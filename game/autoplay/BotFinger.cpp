@@ -1,7 +1,5 @@
 #include "game/autoplay/BotFinger.h"
 
-#include <algorithm>
-
 #include "engine/input/PointerTracker.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -18,18 +16,6 @@ void BotFinger::Tap(glm::vec2 at) {
     steps_.push_back({Kind::Up, at});
 }
 
-void BotFinger::Drag(glm::vec2 from, glm::vec2 to, int moveFrames) {
-    moveFrames = std::max(moveFrames, 1);
-    steps_.push_back({Kind::Down, from});
-    steps_.push_back({Kind::Hold, from});
-    for (int i = 1; i <= moveFrames; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(moveFrames);
-        steps_.push_back({Kind::Move, from + (to - from) * t});
-    }
-    steps_.push_back({Kind::Hold, to});
-    steps_.push_back({Kind::Up, to});
-}
-
 void BotFinger::Step() {
     if (steps_.empty()) return;
     Action action = steps_.front();
@@ -38,13 +24,8 @@ void BotFinger::Step() {
         case Kind::Down:
             pointers_.FingerDown(fingerId_, action.at);
             break;
-        case Kind::Move:
-            pointers_.FingerMove(fingerId_, action.at);
-            break;
         case Kind::Up:
             pointers_.FingerUp(fingerId_, action.at);
-            break;
-        case Kind::Hold:
             break;
     }
 }

@@ -18,8 +18,6 @@ public:
     explicit BotFinger(engine::PointerTracker& pointers, int fingerId = 0);
 
     void Tap(glm::vec2 at);
-    // Presses at `from`, moves to `to` over `moveFrames` frames, holds a frame there and lifts.
-    void Drag(glm::vec2 from, glm::vec2 to, int moveFrames);
     bool idle() const { return steps_.empty(); }
 
     // Plays the next step; call once per frame after the input source began its frame.
@@ -29,7 +27,7 @@ public:
     static glm::vec2 ScreenCenter(const engine::RectTransform& rect);
 
 private:
-    enum class Kind { Down, Move, Up, Hold };
+    enum class Kind { Down, Up };
     struct Action {
         Kind kind;
         glm::vec2 at;
