@@ -94,8 +94,8 @@ private:
     const void* countedRound_ = nullptr;
 };
 
-// Installs the bot on the running game: it plays `rounds` main rounds, prints its tally line on
-// standard output and quits. `maxFrames` stops a run that stalls (it prints and quits as well).
+// Installs the bot on the running game: it plays `rounds` main rounds, hands its tally to
+// `onFinished` and quits. `maxFrames` stops a run that stalls (it reports and quits as well).
 std::shared_ptr<const AutoplayBot> StartAutoplay(engine::Application& app, engine::PointerTracker& pointers,
                                                  int rounds, std::int64_t maxFrames,
                                                  std::function<void(const AutoplayTally&)> onFinished);
