@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/IDiceHost.h"
+#include "game/board/ShowNode.h"
 #include "game/board/SlotItem.h"
 #include "game/board/SpriteGetter.h"
 #include "game/rules/EffectComponent.h"
@@ -89,11 +90,6 @@ IDiceHost* DiceItem::Host() {
     return nullptr;
 }
 
-void DiceItem::ShowNode(const engine::Ref<engine::GameObject>& node, bool visible) {
-    if (engine::GameObject* target = node.get(); target && target->activeSelf() != visible)
-        target->SetActive(visible);
-}
-
 void DiceItem::ResetShakeTrigger() {
     if (engine::Animator* anim = view ? view->Anim.get() : nullptr) anim->ResetTrigger(kShake);
 }
@@ -119,9 +115,9 @@ void DiceItem::SetValue(int value, SealType seal, SealType BeforeSeal, float Del
     if (BeforeSeal == SealType::IceSeal) {
         // Only the ice breaks: the face and the chain stay as they are.
         auto breakIce = [](DiceItem& dice) {
-            dice.ShowNode(dice.view->ice, false);
-            dice.ShowNode(dice.view->IceBroke, true);
-            After(1.0f, &dice, [](DiceItem& later) { later.ShowNode(later.view->IceBroke, false); });
+            ShowNode(dice.view->ice, false);
+            ShowNode(dice.view->IceBroke, true);
+            After(1.0f, &dice, [](DiceItem& later) { ShowNode(later.view->IceBroke, false); });
         };
         if (Delay > 0.0f)
             After(Delay, this, breakIce);
@@ -135,7 +131,7 @@ void DiceItem::SetValue(int value, SealType seal, SealType BeforeSeal, float Del
     ShowNode(view->ice, seal == SealType::IceSeal || seal == SealType::IceAndChainSeal);
     if (BeforeSeal == SealType::ChainSeal || BeforeSeal == SealType::IceAndChainSeal) {
         ShowNode(view->ChainDie, true);
-        After(1.0f, this, [](DiceItem& dice) { dice.ShowNode(dice.view->ChainDie, false); });
+        After(1.0f, this, [](DiceItem& dice) { ShowNode(dice.view->ChainDie, false); });
     }
 }
 

@@ -80,7 +80,6 @@ public:
     IDiceHost* Host();
 
 private:
-    void ShowNode(const engine::Ref<engine::GameObject>& node, bool visible);
     void ResetShakeTrigger();
     void Vibrate();
     // Back under the dice-layer node of its cell; false when the grid has none.

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/board/MachineGuideMaskImage.h"
 #include "game/board/MachinePanelX.h"
+#include "game/board/ShowNode.h"
 #include "game/controllers/GameControllerNormal.h"
 
 namespace quell {
@@ -17,10 +18,6 @@ namespace quell {
 namespace {
 
 constexpr float kFadeTime = 0.25f;
-
-void ShowNode(engine::Component* part, bool visible) {
-    if (part && part->gameObject().activeSelf() != visible) part->gameObject().SetActive(visible);
-}
 
 }  // namespace
 

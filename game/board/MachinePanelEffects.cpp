@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/board/MachinePanelX.h"
+#include "game/board/ShowNode.h"
 #include "game/board/SlotItem.h"
 #include "game/controllers/BaseGameController.h"
 #include "game/rules/EffectComponent.h"
@@ -21,12 +22,6 @@
 namespace quell {
 
 namespace {
-
-void Show(engine::Component* part, bool visible) {
-    if (!part) return;
-    engine::GameObject& go = part->gameObject();
-    if (go.activeSelf() != visible) go.SetActive(visible);
-}
 
 glm::vec3 WorldPosition(const engine::Component* part) {
     return part ? part->gameObject().transform().position() : glm::vec3(0.0f);
@@ -63,7 +58,7 @@ void HideLater(engine::Component* part, float seconds) {
     if (!part) return;
     engine::Ref<engine::Component> ref(part);
     AsyncProcessorManager::AddTimeProcessor(seconds, [ref] {
-        if (engine::Component* p = ref.get()) Show(p, false);
+        if (engine::Component* p = ref.get()) ShowNode(p, false);
     });
 }
 
@@ -80,11 +75,11 @@ void MachinePanelX::InitEffects() {
     for (const engine::Ref<EffectComponent>* ref :
          {&view->SmokePuffs, &view->SmokePuffs1, &view->SmokePuffs2}) {
         mergeEffects.push_back(*ref);
-        Show(ref->get(), false);
+        ShowNode(ref->get(), false);
     }
     for (const engine::Ref<EffectComponent>* ref : {&view->ScoreTail, &view->ScoreTail1, &view->ScoreTail2}) {
         tailEffects.push_back(*ref);
-        Show(ref->get(), false);
+        ShowNode(ref->get(), false);
     }
 }
 
@@ -100,7 +95,7 @@ void MachinePanelX::PlayPuffEffect(DiceItem* diceItem) {
     EffectComponent* puff = GetMergeEffect();
     if (!puff || !diceItem || !diceItem->transform()) return;
     puff->StopParticle();
-    Show(puff, true);
+    ShowNode(puff, true);
     puff->gameObject().transform().SetPosition(diceItem->transform()->position());
     puff->Play();
     HideLater(puff, 1.0f);
@@ -112,7 +107,7 @@ void MachinePanelX::PlayTailEffect(SlotItem* targetItem) {
     engine::Transform& t = tail->gameObject().transform();
     engine::tweens::Kill(&t);
     tail->StopParticle();
-    Show(tail, true);
+    ShowNode(tail, true);
     t.SetPosition(targetItem->transform()->position());
     tail->Play();
     t.SetLocalScale(glm::vec3(0.1f));
@@ -159,7 +154,7 @@ void MachinePanelX::PlayTailEffect(SlotItem* targetItem) {
 
 void MachinePanelX::PlayShakeOf(engine::Image* picture, SlotItem* targetItem) {
     if (!picture || !targetItem || !targetItem->transform()) return;
-    Show(picture, true);
+    ShowNode(picture, true);
     engine::Transform& t = picture->gameObject().transform();
     t.SetPosition(targetItem->transform()->position());
     engine::tweens::Fade(*picture, 1.0f, 0.1f);
@@ -178,7 +173,7 @@ void MachinePanelX::PlayFullShakeEffect(SlotItem* targetItem) {
 void MachinePanelX::PlayEmojiShake(SlotItem* targetItem) {
     engine::Image* emoji = view->EmojiEffect.get();
     if (!emoji || !targetItem || !targetItem->transform()) return;
-    Show(emoji, true);
+    ShowNode(emoji, true);
     engine::Transform& t = emoji->gameObject().transform();
     t.SetPosition(targetItem->transform()->position());
     engine::Ref<engine::Transform> tref(&t);
@@ -204,7 +199,7 @@ void MachinePanelX::PlayScoreFlight(SlotItem* targetItem, bool gem) {
     const int bonus = gem ? 300 : 100;
 
     if (trail) {
-        Show(trail, true);
+        ShowNode(trail, true);
         trail->Play();
     }
     const glm::vec3 scoreTarget = WorldPosition(view->TxtScore.get());
@@ -257,7 +252,7 @@ void MachinePanelX::PlayScoreFlight(SlotItem* targetItem, bool gem) {
 
 void MachinePanelX::PlayLight(engine::Image* light, float degrees, float turnTime) {
     if (!light) return;
-    Show(light, true);
+    ShowNode(light, true);
     SetAlpha(*light, 0.0f);
     engine::Transform& t = light->gameObject().transform();
     engine::tweens::Kill(&t);
@@ -275,7 +270,7 @@ void MachinePanelX::PlayEmojiFly(SlotItem* targetItem) {
     EffectComponent* trail = view->EmojiTail.get();
     engine::Image* emoji = view->EmojiEffect.get();
     if (trail) {
-        Show(trail, true);
+        ShowNode(trail, true);
         trail->Play();
     }
     const glm::vec3 collectTarget =

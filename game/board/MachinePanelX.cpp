@@ -4,7 +4,6 @@
 #include <cmath>
 #include <span>
 #include <string>
-#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -34,6 +33,7 @@
 #include "game/board/MachineGuideMask.h"
 #include "game/board/MachineGuideMaskHoles.h"
 #include "game/board/MachineSkin.h"
+#include "game/board/ShowNode.h"
 #include "game/board/SlotItem.h"
 #include "game/board/SlotPanel.h"
 #include "game/board/SpriteGetter.h"
@@ -54,20 +54,6 @@
 namespace quell {
 
 namespace {
-
-void ShowNode(engine::GameObject* node, bool visible) {
-    if (node && node->activeSelf() != visible) node->SetActive(visible);
-}
-
-template <class T>
-void ShowNode(const engine::Ref<T>& ref, bool visible) {
-    if (T* value = ref.get()) {
-        if constexpr (std::is_same_v<T, engine::GameObject>)
-            ShowNode(value, visible);
-        else
-            ShowNode(&value->gameObject(), visible);
-    }
-}
 
 void TweenSliderTo(engine::Slider& slider, float to, float duration) {
     engine::Ref<engine::Slider> ref(&slider);

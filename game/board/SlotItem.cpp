@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/DiceItem.h"
+#include "game/board/ShowNode.h"
 #include "ui/look/UIAtlasImage.h"
 #include "ui/pages/UIPageManager.h"
 
@@ -99,8 +100,7 @@ bool SlotItem::IsTransfromInArea(const engine::Transform* node) const {
 }
 
 void SlotItem::SetMask(bool enable) {
-    engine::GameObject* mask = view ? view->Mask.get() : nullptr;
-    if (mask && mask->activeSelf() != enable) mask->SetActive(enable);
+    if (view) ShowNode(view->Mask, enable);
 }
 
 void SlotItem::SetSkinAlpha(float alpha) {
