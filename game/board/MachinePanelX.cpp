@@ -64,6 +64,14 @@ void TweenSliderTo(engine::Slider& slider, float to, float duration) {
                        to, duration, &slider);
 }
 
+// At once rather than at the end of the frame: the new board is built on the same nodes now.
+void DestroyChildrenNow(engine::RectTransform* node) {
+    if (!node) return;
+    std::vector<engine::GameObject*> children;
+    for (const auto& child : node->gameObject().children()) children.push_back(child.get());
+    for (engine::GameObject* child : children) engine::DestroyImmediate(child);
+}
+
 }  // namespace
 
 MachinePanelX::MachinePanelX() = default;
@@ -217,23 +225,15 @@ void MachinePanelX::ClearBoard() {
     slotPanel = {};
     diceTemplate = {};
     SlotLayer = {};
-    if (engine::RectTransform* root = view->SlotPanelRoot.get()) {
-        std::vector<engine::GameObject*> children;
-        for (const auto& child : root->gameObject().children()) children.push_back(child.get());
-        for (engine::GameObject* child : children) engine::DestroyImmediate(child);
-    }
+    DestroyChildrenNow(view->SlotPanelRoot.get());
 }
 
 void MachinePanelX::BuildCellNodes() {
     engine::RectTransform* diceLayer = view->DiceLayer.get();
     engine::RectTransform* animLayer = view->AnimLayer.get();
     engine::RectTransform* fakeSlot = view->FakeSlot.get();
-    for (engine::RectTransform* layer : {diceLayer, animLayer}) {
-        if (!layer) continue;
-        std::vector<engine::GameObject*> children;
-        for (const auto& child : layer->gameObject().children()) children.push_back(child.get());
-        for (engine::GameObject* child : children) engine::DestroyImmediate(child);
-    }
+    DestroyChildrenNow(diceLayer);
+    DestroyChildrenNow(animLayer);
     BaseGameController* ctrl = controller();
     GameGraphic* graphic = ctrl ? ctrl->Graphic() : nullptr;
     if (!diceLayer || !animLayer || !fakeSlot) {
