@@ -77,10 +77,6 @@ void DiceItem::OnDestroyed() {
     UIItemRelateView::OnDestroyed();
 }
 
-void DiceItem::OnFrameUpdate() {
-    UIItemRelateView::OnFrameUpdate();
-}
-
 IDiceHost* DiceItem::Host() {
     if (auto* host = dynamic_cast<IDiceHost*>(UIItem::GetTrunk(this))) return host;
     // A die kept by a pool rather than by the item tree still lies inside its page's nodes.

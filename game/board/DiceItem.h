@@ -41,7 +41,6 @@ public:
     // Reads the look from the settings, listens to its changes, hides the mask and the label.
     void OnInit() override;
     void OnDestroyed() override;
-    void OnFrameUpdate() override;
 
     // Look.
     void SetValue(int number, SealType seal, SealType BeforeSeal, float Delay);

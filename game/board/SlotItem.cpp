@@ -44,10 +44,6 @@ void SlotItem::OnDestroyed() {
     UIItemRelateView::OnDestroyed();
 }
 
-void SlotItem::OnFrameUpdate() {
-    UIItemRelateView::OnFrameUpdate();
-}
-
 void SlotItem::ChangeSkin(int id) {
     if (id == skinId) return;
     skinId = id;

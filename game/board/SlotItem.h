@@ -37,7 +37,6 @@ public:
     // Shows the settings' skin, listens to its changes, hides the label and the mask.
     void OnInit() override;
     void OnDestroyed() override;
-    void OnFrameUpdate() override;
 
     void ChangeSkin(int skinId);
     void PlayDiceWillOnEffect();
