@@ -108,6 +108,8 @@ std::string RecordControllerNormal::FindBadValue(const MachineRecordData& record
             }
         }
         for (const std::vector<int>* hand : {&snapshot.currentDices, &snapshot.nextDices}) {
+            // A piece is one dice or a pair; a longer one can never be placed and stalls the round.
+            if (hand->size() > 2) return fmt::format("snapshot {} has a piece of {} dice", i, hand->size());
             for (int number : *hand) {
                 if (!IsDiceValueAllowed(number)) {
                     return fmt::format("snapshot {} has a hand dice of value {}", i, number);

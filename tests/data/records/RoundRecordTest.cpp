@@ -427,6 +427,7 @@ TEST_F(RoundRecordTest, ARecordThatDoesNotFitTheModeOrTheBoardIsDroppedAndTheRou
          OneSnapshot({{{"number", 99}}}).dump()},
         {"an unknown seal", GameType::MainGame, OneSnapshot({{{"number", 2}, {"sealType", 9}}}).dump()},
         {"a hand dice above 6", GameType::MainGame, OneSnapshot({{{"number", 2}}}, {8}).dump()},
+        {"a piece of three dice", GameType::MainGame, OneSnapshot({{{"number", 2}}}, {1, 2, 3}).dump()},
         {"a dice off the board", GameType::MainGame, OneSnapshot({{{"number", 2}, {"row", 5}}}).dump()},
         {"a dice on a hole", GameType::Mini_Shape,
          OneSnapshot({{{"number", 2}, {"row", 2}, {"col", 2}}}).dump()},
