@@ -362,6 +362,7 @@ TEST_F(RoundResume, ADamagedSavedRoundGivesANewRoundInstead) {
          SavedRound(two + R"(,{"number":3,"row":7,"col":2,"frozen":false,"sealType":0})", "[1]")},
         {"a die of value 9",
          SavedRound(R"({"number":9,"row":1,"col":1,"frozen":false,"sealType":0})", "[1]")},
+        {"a hand of three dice", SavedRound(two, "[1,2,3]")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
