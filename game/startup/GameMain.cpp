@@ -19,7 +19,6 @@
 #include "game/startup/GameLogic.h"
 #include "game/startup/InventoryAwards.h"
 #include "game/startup/PageOpenerRelay.h"
-#include "game/startup/RoundScoresService.h"
 #include "game/startup/StandInServices.h"
 #include "meta/achievements/AchievementSystemManager.h"
 #include "meta/challenges/DailyChallengeManager.h"
@@ -45,7 +44,6 @@ constexpr std::string_view kPrivacyKey = "privacyPanel";
 GameMain::GameMain()
     : standInServices_(std::make_unique<StandInServices>()),
       store_(std::make_unique<DesktopStore>()),
-      roundScores_(std::make_unique<RoundScoresService>()),
       dotView_(std::make_unique<GameDotView>()),
       pages_(UIPageManager::Instance().pageOpener()),
       startup_(engine::Ref<IStartupServices>::FromInterface(standInServices_.get(), standInServices_.get())),
@@ -113,7 +111,6 @@ void GameMain::InstallServices() {
     AdManager::Instance().SetPageOpener(pages_);
     ShopServices::SetPurchaseService(
         engine::Ref<IPurchaseService>::FromInterface(store_.get(), store_.get()));
-    RoundRecordServices::SetAchievements(roundScores_.get());
     RoundRecordServices::SetDailyChallenges(&DailyChallengeManager::Instance());
     DifficultyRegulationManager::InstallRoundService();
 }
@@ -121,7 +118,6 @@ void GameMain::InstallServices() {
 void GameMain::UninstallServices() {
     RoundRecordServices::SetDifficulty(nullptr);
     RoundRecordServices::SetDailyChallenges(nullptr);
-    RoundRecordServices::SetAchievements(nullptr);
     ShopServices::SetPurchaseService({});
     AdManager::Instance().SetPageOpener({});
     AchievementSystemManager::Instance().SetAwards(nullptr);

@@ -15,7 +15,6 @@ namespace quell {
 
 class DesktopStore;
 class GameDotView;
-class RoundScoresService;
 class StandInServices;
 
 // The game's main component, on the scene object "GameMain" whose child "UIRoot" holds the UI.
@@ -70,7 +69,6 @@ private:
 
     std::unique_ptr<StandInServices> standInServices_;
     std::unique_ptr<DesktopStore> store_;
-    std::unique_ptr<RoundScoresService> roundScores_;
     std::unique_ptr<GameDotView> dotView_;
     engine::Ref<IPageOpener> pages_;
     engine::Ref<IStartupServices> startup_;
