@@ -36,6 +36,10 @@ std::uint32_t After(double seconds, AsyncProcessorManager::Callback action) {
                                                    std::move(action));
 }
 
+DiceData ToDiceData(const DiceItem& dice) {
+    return DiceData{dice.number, dice.row, dice.col, dice.isFrozen, dice.sealType};
+}
+
 glm::vec3 WorldPosition(const DiceItem* dice) {
     const engine::RectTransform* t = dice ? dice->transform() : nullptr;
     return t ? t->position() : glm::vec3(0.0f);
@@ -483,28 +487,14 @@ int BaseGameController::GetOneRoundMergeRecord() const {
 std::vector<DiceData> BaseGameController::UsedDices() const {
     std::vector<DiceData> out;
     if (!mGraphic) return out;
-    for (const DiceItem* d : mGraphic->UsedDices()) {
-        DiceData data;
-        data.number = d->number;
-        data.row = d->row;
-        data.col = d->col;
-        data.frozen = d->isFrozen;
-        data.sealType = d->sealType;
-        out.push_back(data);
-    }
+    for (const DiceItem* d : mGraphic->UsedDices()) out.push_back(ToDiceData(*d));
     return out;
 }
 
 std::optional<DiceData> BaseGameController::DiceAt(int row, int col) const {
     const DiceItem* d = mGraphic ? mGraphic->GetDiceItem(row, col) : nullptr;
     if (!d) return std::nullopt;
-    DiceData data;
-    data.number = d->number;
-    data.row = d->row;
-    data.col = d->col;
-    data.frozen = d->isFrozen;
-    data.sealType = d->sealType;
-    return data;
+    return ToDiceData(*d);
 }
 
 bool BaseGameController::HasSlot(int row, int col) const {
