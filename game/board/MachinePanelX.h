@@ -180,7 +180,7 @@ private:
     // The gem (true) or full-board (false) flight of a bonus to the score.
     void PlayScoreFlight(SlotItem* targetItem, bool gem);
     void PlayLight(engine::Image* light, float degrees, float turnTime);
-    // Destroys every die of the previous round with its node.
+    // Destroys the previous round's dice nodes; their items stay one round more (see retiredDicePool_).
     void DropDice();
 
     bool listening_ = false;
