@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -107,7 +108,9 @@ class RoundResume : public ::testing::Test {
 protected:
     RoundResume() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = fs::temp_directory_path() / "quell-round-resume" / info->name();
+        // One folder per process, so two runs of the tests at once keep apart.
+        dataDir =
+            fs::temp_directory_path() / ("quell-round-resume-" + std::to_string(getpid())) / info->name();
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
     }
@@ -115,7 +118,7 @@ protected:
         EventManager::ClearListener();
         LogAgent::Release();
         std::error_code ec;
-        fs::remove_all(dataDir, ec);
+        fs::remove_all(dataDir.parent_path(), ec);
     }
 
     // Opens the data folder's save files outside a run, to read them or to write what an
