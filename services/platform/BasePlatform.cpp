@@ -6,7 +6,8 @@ namespace quell {
 
 BasePlatform& BasePlatform::Instance() {
     static BasePlatform platform;
-    platform.Init();
+    // Once for the run, not at every call.
+    [[maybe_unused]] static const bool initialised = (platform.Init(), true);
     return platform;
 }
 
