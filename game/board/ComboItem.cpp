@@ -39,7 +39,7 @@ void ComboItem::Play(glm::vec3 position, int txt, int level) {
     if (engine::Text* label = text.get()) label->SetText("+" + std::to_string(txt));
     engine::CanvasGroup* group = canvasGroup.get();
     if (group) group->SetAlpha(0.0f);
-    if (!gameObject().activeSelf()) gameObject().SetActive(true);
+    gameObject().SetActive(true);
 
     if (level > 1)
         if (engine::Image* picture = image.get()) {

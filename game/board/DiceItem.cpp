@@ -64,7 +64,7 @@ void DiceItem::OnInit() {
         listening_ = true;
     }
     ShowNode(view->Mask, false);
-    if (engine::Text* label = view->TetTest.get()) label->gameObject().SetActive(false);
+    ShowNode(view->TetTest, false);
 }
 
 void DiceItem::OnDestroyed() {
@@ -380,7 +380,7 @@ void DiceItem::KillSelf() {
     }
     if (view) {
         ShowNode(view->Mask, false);
-        if (engine::Text* label = view->TetTest.get()) label->gameObject().SetActive(false);
+        ShowNode(view->TetTest, false);
         if (engine::Animator* anim = view->Anim.get()) {
             anim->ResetTrigger(kShake);
             anim->SetEnabled(false);

@@ -26,7 +26,7 @@ void MachineGuideMaskHoles::Show() {
 }
 
 void MachineGuideMaskHoles::Show(const GameGraphic* graphic) {
-    if (!gameObject().activeSelf()) gameObject().SetActive(true);
+    gameObject().SetActive(true);
     if (inited) return;
     engine::GameObject* marker = SlotGo.get();
     if (!marker) return;
@@ -47,7 +47,7 @@ void MachineGuideMaskHoles::Show(const GameGraphic* graphic) {
 }
 
 void MachineGuideMaskHoles::Hide() {
-    if (gameObject().activeSelf()) gameObject().SetActive(false);
+    gameObject().SetActive(false);
 }
 
 void MachineGuideMaskHoles::SetHoles(const std::vector<glm::vec2>* coordList) {

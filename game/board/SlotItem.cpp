@@ -30,7 +30,7 @@ void SlotItem::OnInit() {
         EventManager::AddEventListener(GameSetting::ON_DICE_SKIN_CHANGED, this, &SlotItem::ChangeSkin);
         listening_ = true;
     }
-    if (engine::Text* label = view->TxtTest.get()) label->gameObject().SetActive(false);
+    ShowNode(view->TxtTest, false);
     SetMask(false);
 }
 
@@ -127,7 +127,7 @@ void SlotItem::ResetImageAlpha() {
 
 void SlotItem::Kill() {
     number = 0;
-    if (engine::Text* label = view ? view->TxtTest.get() : nullptr) label->gameObject().SetActive(false);
+    if (view) ShowNode(view->TxtTest, false);
     SetMask(false);
 }
 
