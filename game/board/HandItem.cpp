@@ -242,12 +242,10 @@ void HandItem::BeginDrag(engine::PointerEventData& event) {
 void HandItem::PlaceShadows() {
     for (std::size_t i = 0; i < Shadows.size() && i < diceItems.size(); ++i) {
         engine::Image* shadow = Shadows[i].get();
-        engine::Transform* die = diceItems[i]->transform();
+        engine::RectTransform* die = diceItems[i]->transform();
         if (!shadow || !die) continue;
-        engine::RectTransform* shadowRect = shadow->gameObject().rectTransform();
-        auto* dieRect = dynamic_cast<engine::RectTransform*>(die);
-        if (shadowRect && dieRect)
-            shadowRect->SetAnchoredPosition(dieRect->anchoredPosition() - glm::vec2(0.0f, shaodwDiffY));
+        if (engine::RectTransform* shadowRect = shadow->gameObject().rectTransform())
+            shadowRect->SetAnchoredPosition(die->anchoredPosition() - glm::vec2(0.0f, shaodwDiffY));
         else
             shadow->gameObject().transform().SetLocalPosition(die->localPosition() -
                                                               glm::vec3(0.0f, shaodwDiffY, 0.0f));
