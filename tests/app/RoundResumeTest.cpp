@@ -346,6 +346,78 @@ TEST_F(RoundResume, AfterAGameOverTheNextRoundStartsOnTheNextStartLayout) {
     EXPECT_EQ(log.Count("Enter MachineStateMainGameGuideInit machine state!!!"), 0);
 }
 
+TEST_F(RoundResume, ARestartFromTheSettingsStartsTheNextLayoutAndThatRoundIsTheOneResumed) {
+    PlayerPrefs::Open(dataDir);
+    PlayerPrefs::SetInt("privacyPanel", 1);
+    PlayerPrefs::Close();
+    WithStorage([](StorageManager& storage) { storage.SetUserBoolValue("has_guide", false); });
+
+    // Once the board is ready, open the settings from it, restart, and leave when the new board is
+    // ready.
+    enum class Step { Settings, Restart, Wait, Done } step = Step::Settings;
+    std::int64_t at = 0;
+    std::optional<BoardLook> first;
+    std::optional<BoardLook> restarted;
+    auto tap = [this](engine::Button* button) {
+        pointers->FingerDown(
+            1, BotFinger::ScreenCenter(*button->gameObject().GetComponent<engine::RectTransform>()));
+    };
+    InProcess run;
+    run.script = kTapPlay;
+    run.frames = 2000;
+    run.touch = [&](std::int64_t frame) {
+        if (frame == at + 2) pointers->FingerUp(1);
+        if (frame < at + 40) return;
+        UIPageManager& pages = UIPageManager::Instance();
+        auto button = [&pages](const char* pageId, const char* key) -> engine::Button* {
+            UIPage* page = pages.IsPageShow(pageId) ? pages.GetUIPage<UIPage>(pageId) : nullptr;
+            return page && page->uiMono ? page->uiMono->GetValueByKey<engine::Button>(key) : nullptr;
+        };
+        engine::Button* pressed = nullptr;
+        switch (step) {
+            case Step::Settings: {
+                BoardLook look = LookAtBoard();
+                if (!look.ready || look.handOnPage.empty()) break;
+                first = look;
+                if ((pressed = button("MachinePanelX", "Button_Setting"))) step = Step::Restart;
+                break;
+            }
+            case Step::Restart:
+                if ((pressed = button("SettingPanel", "Button_Restart"))) step = Step::Wait;
+                break;
+            case Step::Wait: {
+                BoardLook look = LookAtBoard();
+                if (!look.ready || look.handOnPage.empty() || look.startLayout != 1) break;
+                restarted = look;
+                step = Step::Done;
+                app->Quit();
+                break;
+            }
+            case Step::Done:
+                break;
+        }
+        if (pressed) {
+            tap(pressed);
+            at = frame;
+        }
+    };
+    PlayInProcess(run);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(restarted) << "no new round after the restart";
+    EXPECT_EQ(first->dice, Layout({"00100", "01010", "10001", "01010", "00100"}));
+    EXPECT_EQ(restarted->dice, Layout({"00200", "00100", "10001", "00200", "00100"}));
+    EXPECT_EQ(restarted->score, 0);
+
+    // The round the player comes back to is the restarted one.
+    InProcess comeBack;
+    comeBack.script = kTapPlay;
+    const BoardLook back = PlayInProcess(comeBack);
+    ASSERT_TRUE(back.ready);
+    EXPECT_EQ(back.dice, restarted->dice);
+    EXPECT_EQ(back.hand, restarted->hand);
+    EXPECT_EQ(back.startLayout, 1);
+}
+
 // A saved round with one snapshot: a 2 at (0, 0), the given hand, score 10.
 std::string SavedRound(const std::string& dice, const std::string& hand) {
     return R"({"roundDatas":[{"diceDatas":[)" + dice + R"(],"currentDices":)" + hand +
