@@ -14,6 +14,7 @@
 #include "core/procedure/IPageOpener.h"
 #include "core/procedure/ProcedureManager.h"
 #include "core/singleton/MonoSingletonCreator.h"
+#include "data/records/RoundRecordServices.h"
 #include "data/settings/GameSetting.h"
 #include "data/storage/StorageManager.h"
 #include "data/tables/TableDataManager.h"
@@ -194,10 +195,16 @@ TEST_F(GameMainTest, TheRunsServicesAreInPlaceOnlyWhileTheRunLasts) {
     EXPECT_NE(ShopServices::purchase(), nullptr);
     EXPECT_EQ(IPlayStarter::current(), &PlayLogic::Instance()) << "the lobby's Play starts a round";
     EXPECT_EQ(AdsManager::Instance().rewardedAdUnitId, main->rewardedAdUnitId);
+    AchievementManager::Instance().nearlyMaxCount = 7;
+    EXPECT_EQ(RoundRecordServices::achievements().nearlyMaxCount(), 7)
+        << "saved rounds restore the real scores";
 
     scene().BroadcastQuit();
     EXPECT_EQ(AnalyticsLogManager::Current().sdks().metrics, nullptr);
     EXPECT_EQ(ShopServices::purchase(), nullptr);
+    AchievementManager::Instance().nearlyMaxCount = 8;
+    EXPECT_NE(RoundRecordServices::achievements().nearlyMaxCount(), 8);
+    AchievementManager::Instance().nearlyMaxCount = 0;
 }
 
 TEST_F(GameMainTest, NotificationsAreScheduledOnlyWhileTheGameIsInTheBackground) {
