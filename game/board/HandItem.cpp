@@ -37,10 +37,6 @@ BaseGameController* Controller() {
     return MachinePanelX::controller();
 }
 
-const GuideData* CurrentGuideStep(GameControllerNormal* ctrl) {
-    return ctrl && ctrl->InGuide() ? ctrl->GetCurrentGuideData() : nullptr;
-}
-
 template <class F>
 void ForEachSlot(const GameGraphic& graphic, F&& f) {
     for (int r = 0; r < graphic.RowCount(); ++r)
@@ -210,7 +206,7 @@ void HandItem::Rotate() {
     auto* normal = dynamic_cast<GameControllerNormal*>(ctrl);
     const bool guided = normal && normal->InGuide();
     if (guided) {
-        const GuideData* step = CurrentGuideStep(normal);
+        const GuideData* step = normal->GetCurrentGuideData();
         if (!step || step->guideType != EGuideType::RotateDice || direction == step->targetDirection) return;
     }
     direction = GDirection::SimpleRote(direction);
@@ -221,7 +217,7 @@ void HandItem::Rotate() {
 bool HandItem::CanDrag() {
     auto* normal = dynamic_cast<GameControllerNormal*>(Controller());
     if (!normal || !normal->InGuide()) return true;
-    const GuideData* step = CurrentGuideStep(normal);
+    const GuideData* step = normal->GetCurrentGuideData();
     return step && step->guideType == EGuideType::PutDice;
 }
 
