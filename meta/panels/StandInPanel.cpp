@@ -14,9 +14,7 @@ void StandInPanel::SetText(std::string_view key, std::string text) {
 }
 
 void StandInPanel::SetVisible(std::string_view key, bool visible) {
-    if (engine::GameObject* node = view->Node(key)) {
-        if (node->activeSelf() != visible) node->SetActive(visible);
-    }
+    if (engine::GameObject* node = view->Node(key)) node->SetActive(visible);
 }
 
 bool StandInPanel::IsVisible(std::string_view key) const {
