@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,7 +47,8 @@ std::string RunBot(const fs::path& dataDir, int rounds, int seed, int* exitCode)
 
 class Autoplay : public ::testing::Test {
 protected:
-    fs::path root = fs::temp_directory_path() / "quell-autoplay-test";
+    // Per process, so two runs of the tests at once do not delete each other's folders.
+    fs::path root = fs::temp_directory_path() / ("quell-autoplay-test-" + std::to_string(getpid()));
     ~Autoplay() override {
         std::error_code ec;
         fs::remove_all(root, ec);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "core/assets/AssetManager.h"
 #include "core/assets/AssetSystem.h"
 #include "core/audio/AudioManager.h"
@@ -62,7 +64,8 @@ class HeadlessStartup : public ::testing::Test {
 protected:
     HeadlessStartup() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = fs::temp_directory_path() / "quell-headless-startup" / info->name();
+        dataDir =
+            fs::temp_directory_path() / ("quell-headless-startup-" + std::to_string(getpid())) / info->name();
         fs::remove_all(dataDir);
         g_initFinished = 0;
     }
