@@ -21,8 +21,8 @@ constexpr int kGiveUpAfter = 3;
 
 void RevivalPanel::OnInit() {
     StandInPanel::OnInit();
-    BindClick(std::string_view("Button_Confirm"), &RevivalPanel::ClickButtonConfirm);
-    BindClick(std::string_view("Button_GiveUp"), &RevivalPanel::ClikGiveUpButton);
+    BindClick("Button_Confirm", &RevivalPanel::ClickButtonConfirm);
+    BindClick("Button_GiveUp", &RevivalPanel::ClikGiveUpButton);
 }
 
 void RevivalPanel::OnRefresh(const std::any& args) {
