@@ -1,5 +1,6 @@
 #include "game/rules/DiceCombineMasterJob.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "game/board/DiceItem.h"
@@ -45,14 +46,10 @@ DiceCombineMasterJob::DiceCombineMasterJob(CombineLogic& combineLogic)
 
     // One bonus per merge, and a gem anywhere in the group wins over a merge into a 6.
     const GameGraphic* graphic = combineLogic.graphic();
-    bool gemFound = false;
-    for (const SlotItem* slot : mergeItems) {
-        if (IsFrozenAt(graphic, slot)) {
-            gemFound = true;
-            break;
-        }
-    }
-    if (gemFound || IsFrozenAt(graphic, centerItem)) {
+    const bool gemFound = IsFrozenAt(graphic, centerItem) ||
+                          std::any_of(mergeItems.begin(), mergeItems.end(),
+                                      [graphic](const SlotItem* slot) { return IsFrozenAt(graphic, slot); });
+    if (gemFound) {
         AddDependency(std::make_shared<GemScoreFlyJob>(centerItem));
     } else if (centerItem && centerItem->number == MachineDefine::MAX_DICE_POINTS) {
         AddDependency(std::make_shared<FullScoreFlyJob>(0.0f, centerItem));
