@@ -19,6 +19,7 @@ DiceFlyinJob::DiceFlyinJob(std::vector<int> diceNumbers, std::vector<int> nextNu
     : BaseMachineJob(NAME), diceNumbers(std::move(diceNumbers)), nextNumbers(std::move(nextNumbers)) {}
 
 void DiceFlyinJob::ExecuteJob() {
+    // The preview is bound after MarkJobSuccess, which may let go of the last other owner.
     auto keep = shared_from_this();
     BaseGameController* controller = gameController();
     if (!controller) {
