@@ -142,6 +142,11 @@ bool BaseGameController::CheckDiceOn(const std::vector<DiceItem*>& dices, std::v
     slots.clear();
     existing.clear();
     if (dices.empty() || !mGraphic) return false;
+    // A piece is one dice or a pair; anything longer could never be placed whole.
+    if (dices.size() > 2) {
+        QLog::Error("CheckDiceOn: a piece of {0} dice cannot land", std::to_string(dices.size()));
+        return false;
+    }
     // A piece dropped while the board is busy flies back without shaking anything.
     if (!IsAcceptingBoardActions()) return false;
 
