@@ -130,6 +130,9 @@ public:
     virtual bool ResetToRecord(int layer);
     virtual void PropErrorHandle(PropItem* prop) { (void)prop; }
     virtual void RemoveToLobby() {}
+    // Set when the player leaves this round for the lobby; its pending page openings then do
+    // nothing.
+    bool leftToLobby = false;
     virtual int GetShapeType() const { return -1; }
 
     void RecordItemUsed(int propType, int useCount);

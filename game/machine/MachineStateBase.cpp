@@ -5,6 +5,7 @@
 #include "core/async/AsyncProcessorManager.h"
 #include "core/log/LogManager.h"
 #include "core/text/TypeName.h"
+#include "game/controllers/BaseGameController.h"
 #include "game/machine/MachineFsmController.h"
 #include "game/startup/PlayLogic.h"
 
@@ -46,6 +47,20 @@ std::uint32_t MachineStateBase::DelayCall(float seconds, std::function<void()> a
 
 std::uint32_t MachineStateBase::NextFrameCall(std::function<void()> action) {
     return AsyncProcessorManager::AddFrameProcessor(1, Guarded(std::move(action)));
+}
+
+bool MachineStateBase::IsRoundGone() const {
+    return logic == nullptr || PlayLogic::Instance().Controller() != logic || logic->leftToLobby;
+}
+
+std::uint32_t MachineStateBase::RoundDelayCall(float seconds, std::function<void()> action) {
+    return DelayCall(seconds, [this, action = std::move(action)] {
+        if (IsRoundGone()) {
+            LoomFramework::LogManager::Log(StateName() + ": the round is gone, its page stays closed");
+            return;
+        }
+        if (action) action();
+    });
 }
 
 bool MachineStateBase::ReadFlag(const std::any& userData) {

@@ -37,6 +37,10 @@ protected:
     // state is gone (the round was replaced), so they never reach a destroyed state.
     std::uint32_t DelayCall(float seconds, std::function<void()> action);
     std::uint32_t NextFrameCall(std::function<void()> action);
+    // A delayed call that opens a page of this round: it does nothing once the round is gone,
+    // replaced by another or left for the lobby, so its page never opens over the lobby.
+    std::uint32_t RoundDelayCall(float seconds, std::function<void()> action);
+    bool IsRoundGone() const;
     // The same guard for job and page callbacks.
     std::function<void()> Guarded(std::function<void()> action) const;
     // Expires when the state is destroyed.

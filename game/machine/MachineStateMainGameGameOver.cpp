@@ -66,7 +66,7 @@ void MachineStateMainGameGameOver::OnRevival() {
 void MachineStateMainGameGameOver::OnGiveUp() {
     logic->GrayGame();
     AchievementSystemManager::Instance().RecordAchievement(AchievementType::TotalPlayed, 1);
-    DelayCall(kGreyOutTime, [this] {
+    RoundDelayCall(kGreyOutTime, [this] {
         GameOverPanelData data;
         data.onComform = Guarded([this] { OnConfirm(); });
         data.onChallenge = Guarded([this] { OnChallenge(); });

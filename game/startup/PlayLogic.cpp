@@ -72,7 +72,9 @@ void PlayLogic::OnUpdate(float dt) {
 }
 
 void PlayLogic::RemoveToLobby() {
-    if (controller) controller->RemoveToLobby();
+    if (!controller) return;
+    controller->leftToLobby = true;
+    controller->RemoveToLobby();
 }
 
 void PlayLogic::SetController(std::unique_ptr<BaseGameController> next) {

@@ -1,23 +1,23 @@
 #include "meta/panels/ExtraRevivePanel.h"
 
-#include "core/async/AsyncProcessorManager.h"
 #include "services/analytics/DotDefine.h"
 #include "services/analytics/DotManager.h"
 
 namespace quell {
 
+void ExtraRevivePanelView::InjectMono(UIMono* mono) {
+    UIViewBase::InjectMono(mono);
+    Button_Close = panel::Bind<engine::Button>(mono, "Button_Close");
+}
+
 void ExtraRevivePanel::OnInit() {
-    StandInPanel::OnInit();
-    BindClick("Button_Close", &ExtraRevivePanel::ClosePanel);
+    UIPageRelateView::OnInit();
+    panel::OnClick(view->Button_Close.get(), this, &ExtraRevivePanel::ClosePanel);
 }
 
 void ExtraRevivePanel::OnRefresh(const std::any& args) {
-    StandInPanel::OnRefresh(args);
-    if (_closeTaskId != 0) AsyncProcessorManager::RemoveProcessor(_closeTaskId);
-    engine::Ref<UIController> self(this);
-    _closeTaskId = AsyncProcessorManager::AddTimeProcessor(3.5f, [self] {
-        if (auto* page = dynamic_cast<ExtraRevivePanel*>(self.get())) page->ClosePanel();
-    });
+    UIPageRelateView::OnRefresh(args);
+    close_.Restart(*this, kShowSeconds);
     const int* target = std::any_cast<int>(&args);
     if (target && *target == 7500)
         DotManager::Dot(DotDefine::board_life7500);
@@ -26,9 +26,8 @@ void ExtraRevivePanel::OnRefresh(const std::any& args) {
 }
 
 void ExtraRevivePanel::ClosePanel() {
-    CloseSelf();
-    if (_closeTaskId != 0) AsyncProcessorManager::RemoveProcessor(_closeTaskId);
-    _closeTaskId = 0;
+    close_.Cancel();
+    panel::Close(*this);
 }
 
 }  // namespace quell

@@ -11,17 +11,17 @@ namespace quell {
 
 void NewRecordPanel::OnRefresh(const std::any& args) {
     const int* score = std::any_cast<int>(&args);
-    SetText("Text_Info", std::to_string(score ? *score : 0));
+    panel::SetText(view->Text_Info, std::to_string(score ? *score : 0));
     DotManager& dots = DotManager::Instance();
     dots.SetNewRecordPanelTimes(dots.NewRecordPanelTimes() + 1);
-    CloseAfter(2.5f);
+    close_.Restart(*this, kShowSeconds);
     auto group = DotFactory::GetParamGroup();
     group->SetInt("CurRound", dots.TotalPlayCount())
         .SetInt("CohortRound", dots.GetCohortRound())
         .SetInt("Score", AchievementManager::Instance().currentScore)
         .SetInt("Times", dots.NewRecordPanelTimes());
     DotManager::Dot(DotDefine::newrecord, std::move(group));
-    StandInPanel::OnRefresh(args);
+    UIPageRelateView::OnRefresh(args);
 }
 
 }  // namespace quell

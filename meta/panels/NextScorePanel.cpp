@@ -7,9 +7,10 @@ namespace quell {
 
 void NextScorePanel::OnRefresh(const std::any& args) {
     AudioManager::Instance().PlaySound("next_score");
-    CloseAfter(2.0f);
-    if (const int* target = std::any_cast<int>(&args)) SetText("Text", SceneUtils::FormatNumble(*target));
-    StandInPanel::OnRefresh(args);
+    close_.Restart(*this, kShowSeconds);
+    if (const int* target = std::any_cast<int>(&args))
+        panel::SetText(view->Text, SceneUtils::FormatNumble(*target));
+    UIPageRelateView::OnRefresh(args);
 }
 
 }  // namespace quell

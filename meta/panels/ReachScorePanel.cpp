@@ -7,20 +7,21 @@ namespace quell {
 
 void ReachScorePanel::OnRefresh(const std::any& args) {
     AudioManager::Instance().PlaySound("reached_score");
-    CloseAfter(2.0f);
+    close_.Restart(*this, kShowSeconds);
     if (const auto* given = std::any_cast<ReachScorePanelData>(&args)) {
         panelData = *given;
-        SetText("Text", SceneUtils::FormatNumble(given->score));
+        panel::SetText(view->Text, SceneUtils::FormatNumble(given->score));
     } else {
         panelData.reset();
         const int* target = std::any_cast<int>(&args);
-        SetText("Text", SceneUtils::FormatNumble(target ? *target : 0));
+        panel::SetText(view->Text, SceneUtils::FormatNumble(target ? *target : 0));
     }
-    StandInPanel::OnRefresh(args);
+    UIPageRelateView::OnRefresh(args);
 }
 
 void ReachScorePanel::OnClose() {
-    StandInPanel::OnClose();
+    close_.Cancel();
+    UIPageRelateView::OnClose();
     // Taken first: the callback may open this notice again.
     std::optional<ReachScorePanelData> closed = std::move(panelData);
     panelData.reset();

@@ -7,6 +7,7 @@
 #include "meta/panels/CongratsPanel.h"
 #include "meta/panels/ExtraRevivePanel.h"
 #include "meta/panels/GameOverPanel.h"
+#include "meta/panels/GetItemsAnimPanel.h"
 #include "meta/panels/GetPropPanel.h"
 #include "meta/panels/NewRecordPanel.h"
 #include "meta/panels/NextScorePanel.h"
@@ -44,6 +45,7 @@ void RegisterStandInPanelTypes() {
     RegisterPage<ChallengesPanel>("ChallengesPanel");
     RegisterPage<SettingPanel>("SettingPanel");
     RegisterPage<RvWarnPanel>("RvWarnPanel");
+    RegisterPage<GetItemsAnimPanel>("GetItemsAnimPanel");
 }
 
 }  // namespace quell

@@ -10,6 +10,7 @@
 #include "data/user/UserDataManager.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "game/board/DiceItem.h"
 #include "game/board/MachinePanelViewNew.h"
@@ -27,6 +28,8 @@
 #include "meta/challenges/records/ChallengeManager.h"
 #include "services/analytics/DotManager.h"
 #include "tests/core/framework_support/AppFixture.h"
+#include "ui/framework/UIMono.h"
+#include "ui/pages/UIPage.h"
 #include "ui/pages/UIPageManager.h"
 
 namespace quell {
@@ -259,6 +262,25 @@ TEST_F(MainRoundTest, WithoutRevivalsTheRoundGreysOutAndOffersTheGameOverPage) {
     EXPECT_TRUE(UIPageManager::Instance().IsOpen("GameOverPanel"));
 }
 
+// Home on the settings page during the grey-out leaves the round: its game-over page must not open
+// over the lobby afterwards.
+TEST_F(MainRoundTest, LeavingForTheLobbyDuringTheGreyOutKeepsTheGameOverPageClosed) {
+    controller()->Recorder()->revivalCount = 0;
+    controller()->Recorder()->ExtraRevivalCount = 0;
+    Lay({"12121", "34343", "12121", "34343", "1212."});
+    Drop(4, 4, 5);
+    ASSERT_EQ(machine()->CurrentStateType(), S::GameOver);
+    Frames(10);
+    UIPage* settings = UIPageManager::Instance().OpenPage("SettingPanel");
+    ASSERT_NE(settings, nullptr);
+    auto* home = settings->uiMono->GetValueByKey<engine::Button>("Button_Home");
+    ASSERT_NE(home, nullptr);
+    home->onClick.Invoke();
+    Frames(30);
+    EXPECT_TRUE(UIPageManager::Instance().IsPageShow("LobbyPanel"));
+    EXPECT_FALSE(UIPageManager::Instance().IsPageShow("GameOverPanel"));
+}
+
 TEST_F(MainRoundTest, TheGuideRoundDealsAOneWithAOneAndATwoNextAndCountsNoRound) {
     UserDataManager::Instance().SetHasGuide(true);
     StartRound(false);
@@ -367,6 +389,32 @@ TEST_F(MainRoundTest, TheHammerIsHintedAtTheThirdReadyInARowOnANearlyFullBoard) 
     Drop(3, 3, 4);
     EXPECT_EQ(hints, 1);
     EventManager::RemoveEventListener("HAMMER_HINT", onHint);
+}
+
+// The round waits on the extra-revival notice, not on the next-target notice that closes in the
+// same frame as the notice opens: it leaves at the first page close after the notice opened.
+TEST_F(MainRoundTest, AnExtraRevivalNoticeHoldsTheRoundUntilItCloses) {
+    GameRecorder& recorder = *controller()->Recorder();
+    recorder.revivalCount = 1;  // one revival used
+    AchievementManager& achievements = AchievementManager::Instance();
+    Lay({"22...", ".....", ".....", ".....", "....."});
+    achievements.currentScore = 2995;
+    achievements.nextScore = 3000;
+    achievements.rewardTargetScore = 1000000;
+    const int extraBefore = recorder.ExtraRevivalCount;
+    DiceItem* dice = controller()->CreateInDice(2);
+    controller()->DeleteHandDices();
+    controller()->HandleDiceOn({controller()->Graphic()->GetSlotItem(0, 2)}, {dice});
+    ASSERT_TRUE(RunUntil([&] { return machine()->CurrentStateType() == S::ReachShow; }, 60));
+    EXPECT_EQ(recorder.ExtraRevivalCount, extraBefore + 1);
+    ASSERT_TRUE(RunUntil([&] { return UIPageManager::Instance().IsPageShow("ExtraRevivePanel"); }, 60));
+    // The next-target notice closes now; the round must still wait for the extra-revival notice.
+    Frames(5);
+    EXPECT_FALSE(UIPageManager::Instance().IsPageShow("NextScorePanel"));
+    EXPECT_EQ(machine()->CurrentStateType(), S::ReachShow);
+    ASSERT_TRUE(RunUntil([&] { return !UIPageManager::Instance().IsPageShow("ExtraRevivePanel"); }, 40));
+    EXPECT_GE(FramesTaken(), 25) << "the notice lives 3.5 s";
+    EXPECT_TRUE(RunUntil([&] { return machine()->IsReady(); }, 60));
 }
 
 // 3000 grants an extra revival once a revival was used; 7500 grants one when none was granted

@@ -1,0 +1,245 @@
+#!/usr/bin/env python3
+"""Writes the templates of the round-end and reward pages (revival, game over, free booster,
+score notices, congratulations, achievements) and their page animation.
+
+Run it from anywhere: python3 resources/UI/generate_panel_templates.py
+Node names are what the pages' views bind; positions are in the 1080 x 1920 reference canvas,
+from the parent's centre, y up. Art: resources/Atlas/generate_panel_art.py.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import generate_board_templates as board  # noqa: E402  (shared node helpers)
+
+node, image, text, comp, binding, write_json, particles = (board.node, board.image, board.text, board.comp,
+                                                             board.binding, board.write_json, board.particles)
+
+P = "Atlas/Panels/"
+SLATE = "#2F3B45FF"
+SOFT = "#5A6670FF"
+POP = "UI/PanelPop"
+
+
+def label(name, value, size, pos=(0, 0), box=(760, 90), color=SLATE, bold=True, active=True):
+    return node(name, pos=pos, size=box, comps=[text(value, size, color, bold)], active=active)
+
+
+def button(name, caption, pos, size=(560, 150), sprite="button_orange", caption_name="Label", icon=None,
+           active=True, caption_size=54):
+    children = []
+    if icon:
+        children.append(node("VideoIcon", pos=(-size[0] / 2 + 80, 4), size=(84, 63), comps=[image(P + icon)]))
+    children.append(node(caption_name, pos=(30 if icon else 0, 6), size=(size[0] - 40, size[1]),
+                         comps=[text(caption, caption_size)]))
+    return node(name, pos=pos, size=size, active=active,
+                comps=[image(P + sprite, raycast=True, sliced=True),
+                       comp("Button", transition="colorTint", pressedColor="#D9D9D9FF")],
+                children=children)
+
+
+def page(name, keys, children, mask=True, pop=True, blocks=True):
+    tree = {"children": ([node("Image_Mask", stretch=True, comps=[image(P + "white", "#061821B8",
+                                                                         raycast=True)])] if mask else [])
+            + children}
+    comps = [comp("Canvas"), comp("UIOrder"), comp("CanvasGroup", blocksRaycasts=blocks)]
+    comps.append(binding(tree, keys, 0, orders=[":UIOrder"]))
+    if pop:
+        comps += [comp("Animator", controller=POP),
+                  comp("UIPageAnimation", animators=[":Animator"], enterTime=0.25, exitTime=0.2)]
+    root = node(name, stretch=True, comps=comps, children=tree["children"])
+    write_json("UI/%s.prefab.json" % name, root)
+
+
+def panel(children, size=(900, 1000), pos=(0, 0), title=None):
+    kids = []
+    if title:
+        kids.append(node("Header", pos=(0, size[1] / 2 - 10), size=(620, 120),
+                         comps=[image(P + "banner", sliced=True)],
+                         children=[node("Title", pos=(0, 8), size=(560, 100), comps=[text(title, 54)])]))
+    return node("Panel", pos=pos, size=size, comps=[image(P + "panel", sliced=True, raycast=True)],
+                children=kids + children)
+
+
+# ---- revival ------------------------------------------------------------------------------------
+
+def revival():
+    clock = node("Clock", pos=(0, 110), size=(300, 300), comps=[image(P + "clock_track")], children=[
+        node("Image_Fill", stretch=True, comps=[image(P + "clock_fill", imageType="filled",
+                                                      fillMethod="radial360", fillOrigin=2, fillClockwise=False,
+                                                      fillAmount=1.0)]),
+        label("Text_Clock", "5", 120, box=(220, 160)),
+    ])
+    hearts = [
+        node("HeartRoot", pos=(0, -120), size=(700, 96),
+             comps=[comp("HorizontalLayoutGroup", spacing=16, childAlignment="middleCenter",
+                         childForceExpandWidth=False, childForceExpandHeight=False,
+                         childControlWidth=False, childControlHeight=False)]),
+        node("Heart", pos=(0, -120), size=(90, 90), comps=[image(P + "heart")], active=False),
+        node("ExtraHeart", pos=(0, -120), size=(90, 90), comps=[image(P + "heart_extra")], active=False),
+    ]
+    body = panel(title="Keep going?", size=(900, 1080), children=[
+        label("Text_ScoreCaption", "SCORE", 40, pos=(0, 400), box=(600, 60), color=SOFT),
+        label("Text_Score", "0", 88, pos=(0, 330), box=(760, 110)),
+        clock,
+    ] + hearts + [
+        button("Button_Confirm", "Revive", (0, -280), sprite="button_green", icon="video"),
+        button("Button_GiveUp", "No, thanks", (0, -450), size=(440, 120), sprite="button_grey", active=False,
+               caption_size=46),
+    ])
+    page("RevivalPanel", [("Button_Confirm", "Button"), ("Image_Fill", "Image"), ("Button_GiveUp", "Button"),
+                          ("Text_Clock", "Text"), ("Text_Score", "Text"), ("HeartRoot", None), ("Heart", None),
+                          ("ExtraHeart", None)], [body])
+
+
+def extra_revive():
+    body = panel(title="Extra life!", size=(820, 720), children=[
+        node("Glow", pos=(0, 90), size=(360, 360), comps=[image(P + "glow")]),
+        node("Heart", pos=(0, 90), size=(200, 200), comps=[image(P + "heart_extra")]),
+        label("Text_Info", "A score goal gave you an extra revival.", 40, pos=(0, -100), box=(720, 120),
+              color=SOFT, bold=False),
+        button("Button_Close", "Great!", (0, -240), size=(420, 130)),
+    ])
+    page("ExtraRevivePanel", [("Button_Close", "Button")], [body])
+
+
+def rv_warn():
+    fade = node("FadeGroup", pos=(0, 0), size=(900, 150), comps=[comp("CanvasGroup", alpha=0.0,
+                                                                      blocksRaycasts=False)],
+                children=[node("Back", stretch=True, comps=[image(P + "row", "#2F3B45E6", sliced=True)]),
+                          node("TxtWarn", pos=(0, 0), size=(840, 130),
+                               comps=[text("Ad is not ready. Please watch it later.", 38, "#FFFFFFFF", False)])])
+    page("RvWarnPanel", [("FadeGroup", "CanvasGroup"), ("TxtWarn", "Text")], [fade], mask=False, pop=False,
+         blocks=False)
+
+
+# ---- game over and rewards ----------------------------------------------------------------------
+
+def flow_light(name):
+    return node(name, stretch=True, comps=[image(P + "button_orange", "#FFFFFF00", sliced=True),
+                                           comp("UGUIFlowlight", power=0.6, length=0.12)])
+
+
+def game_over():
+    new_game = button("Button_NewGame", "New game", (0, -270), size=(600, 160))
+    new_game["children"].insert(0, flow_light("ButtonEffect"))
+    challenge = button("Button_Challenge", "Challenges", (0, -450), size=(600, 150), sprite="button_blue")
+    challenge["children"].insert(0, flow_light("ButtonEffect2"))
+    challenge["children"].append(node("ChallengeLock", pos=(250, 40), size=(84, 98), comps=[image(P + "lock")]))
+    body = panel(title="Game over", size=(900, 1180), children=[
+        label("Text_ScoreCaption", "SCORE", 40, pos=(0, 420), box=(600, 60), color=SOFT),
+        label("Text_Score", "0", 120, pos=(0, 320), box=(800, 150)),
+        node("NewRecord", pos=(300, 380), size=(200, 200), active=False, comps=[image(P + "badge")],
+             children=[node("Text", pos=(0, 4), size=(180, 120),
+                            comps=[text("NEW\nBEST", 38, "#FFFFFFFF")])]),
+        node("TopRow", pos=(0, 170), size=(600, 90), comps=[image(P + "row", sliced=True)], children=[
+            label("Text_TopScore", "TOP: 0", 48, box=(580, 80))]),
+        label("Text_Info", "You've reached 0 score goal!", 44, pos=(0, 30), box=(820, 90), color=SOFT, bold=False),
+        new_game, challenge,
+    ])
+    page("GameOverPanel", [("Button_NewGame", "Button"), ("Text_Score", "Text"), ("Button_Challenge", "Button"),
+                           ("Text_TopScore", "Text"), ("Text_Info", "Text"), ("NewRecord", None),
+                           ("ButtonEffect", "UGUIFlowlight"), ("ButtonEffect2", "UGUIFlowlight"),
+                           ("ChallengeLock", None)], [body])
+
+
+BOOSTERS = [("Undo", "Undo"), ("Hammer", "Hammer"), ("Magnet", "Magnet"), ("NextDice", "Next dice")]
+
+
+def get_prop():
+    titles = node("Go_Titles", pos=(0, 470), size=(620, 120),
+                  children=[node(name, pos=(0, 0), size=(620, 120), active=(name == "Hammer"),
+                                 comps=[image(P + "banner", sliced=True)],
+                                 children=[node("Text", pos=(0, 8), size=(560, 100),
+                                                comps=[text("Free " + caption, 54)])])
+                            for name, caption in BOOSTERS])
+    confirm = button("Button_Confirm", "GET X2", (0, -300), size=(580, 150), sprite="button_green", icon="video",
+                     caption_name="TxtButton")
+    body = node("Panel", size=(900, 1000), comps=[image(P + "panel", sliced=True, raycast=True)], children=[
+        titles,
+        node("Title", pos=(0, 330), size=(10, 10), comps=[image(P + "glow", "#FFFFFF00")]),
+        node("IconArea", pos=(0, 130), size=(300, 300), comps=[image(P + "glow")], children=[
+            node("Icon", size=(240, 240), comps=[image("Atlas/Item/item_hammer")]),
+            node("Loading", size=(120, 120), active=False, comps=[image(P + "spark")]),
+            node("VideoImg", size=(96, 72), active=False, comps=[image(P + "video")]),
+            label("x2", "x2", 72, pos=(120, -100), box=(160, 100), color="#E5484DFF"),
+            label("x3", "x3", 72, pos=(120, -100), box=(160, 100), color="#E5484DFF", active=False),
+        ]),
+        label("Text_Info", "Get free boosters to help you beat the level!", 40, pos=(0, -110), box=(780, 130),
+              color=SOFT, bold=False),
+        confirm,
+        node("Button_Close", pos=(400, 450), size=(110, 110),
+             comps=[image(P + "close", raycast=True),
+                    comp("Button", transition="colorTint", pressedColor="#D9D9D9FF")]),
+    ])
+    page("GetPropPanel", [("Button_Confirm", "Button"), ("Button_Close", "Button"), ("Title", "Image"),
+                          ("Icon", "Image"), ("Text_Info", "Text"), ("Go_Titles", None), ("x2", None), ("x3", None),
+                          ("Loading", None), ("VideoImg", None), ("TxtButton", "Text")], [body])
+
+
+def notice(name, caption, keys, value_name, y=430, extra=None):
+    body = node("Body", pos=(0, y), size=(760, 230), comps=[image(P + "banner", sliced=True)],
+                children=[label("Caption", caption, 44, pos=(0, 50), box=(680, 70), color="#FFF3D6FF"),
+                          label(value_name, "0", 80, pos=(0, -20), box=(680, 110), color="#FFFFFFFF")]
+                + (extra or []))
+    page(name, keys, [body], mask=False, blocks=False)
+
+
+def notices():
+    notice("NewRecordPanel", "NEW BEST SCORE!", [("Text_Info", "Text")], "Text_Info")
+    notice("NextScorePanel", "NEXT GOAL", [("Text", "Text"), ("Body", None)], "Text")
+    notice("ReachScorePanel", "REACH THE GOAL", [("Text", "Text"), ("Body", None)], "Text")
+
+
+def get_items_anim():
+    entry = node("ItemTemplate", size=(220, 220), active=False, children=[
+        node("Image", pos=(0, 20), size=(170, 170), comps=[image("Atlas/Item/item_hammer")]),
+        node("Text", pos=(0, -90), size=(220, 70), comps=[text("x 1", 52, "#FFFFFFFF")]),
+    ])
+    fade = node("FadeGroup", pos=(0, -50), size=(900, 260),
+                comps=[comp("CanvasGroup", alpha=0.0, blocksRaycasts=False),
+                       comp("HorizontalLayoutGroup", spacing=24, childAlignment="middleCenter",
+                            childForceExpandWidth=False, childForceExpandHeight=False,
+                            childControlWidth=False, childControlHeight=False)])
+    page("GetItemsAnimPanel", [("FadeGroup", "CanvasGroup"), ("ItemTemplate", None)], [entry, fade], mask=False,
+         pop=False, blocks=False)
+
+
+def pop_controller():
+    data = {
+        "parameters": [{"name": "In", "type": "trigger"}, {"name": "Out", "type": "trigger"}],
+        "layers": [{
+            "name": "Base Layer", "defaultState": "Idle",
+            "states": [
+                {"name": "Idle"},
+                {"name": "In", "clip": {"length": 0.25, "tracks": [
+                    {"target": ":CanvasGroup.alpha", "keys": [[0, 0.4], [0.15, 1]]},
+                    {"target": "Panel:Transform.localScale.x", "keys": [[0, 0.85], [0.18, 1.04], [0.25, 1]]},
+                    {"target": "Panel:Transform.localScale.y", "keys": [[0, 0.85], [0.18, 1.04], [0.25, 1]]}]}},
+                {"name": "Out", "clip": {"length": 0.2, "tracks": [
+                    {"target": ":CanvasGroup.alpha", "keys": [[0, 1], [0.2, 0]]}]}},
+            ],
+            "transitions": [
+                {"from": "AnyState", "to": "In", "conditions": [{"parameter": "In", "mode": "if"}]},
+                {"from": "AnyState", "to": "Out", "conditions": [{"parameter": "Out", "mode": "if"}]},
+            ],
+        }],
+    }
+    write_json(POP + ".controller.json", data)
+
+
+def main():
+    board.PENDING.clear()
+    pop_controller()
+    revival()
+    extra_revive()
+    rv_warn()
+    game_over()
+    get_prop()
+    notices()
+    get_items_anim()
+
+
+if __name__ == "__main__":
+    main()
