@@ -6,8 +6,6 @@ namespace quell {
 
 namespace {
 
-constexpr std::uint32_t kDelta = 0x9E3779B9u;
-
 using Key = std::array<std::uint32_t, 4>;
 
 Key KeyWords(std::string_view key) {
@@ -44,14 +42,14 @@ std::uint32_t Mix(std::uint32_t sum, std::uint32_t y, std::uint32_t z, std::size
     return (((z >> 5) ^ (y << 2)) + ((y >> 3) ^ (z << 4))) ^ ((sum ^ y) + (k[(p & 3) ^ e] ^ z));
 }
 
-void EncryptWords(std::vector<std::uint32_t>& v, const Key& k) {
+void EncryptWords(std::vector<std::uint32_t>& v, const Key& k, XxteaVariant variant) {
     const std::size_t n = v.size();
     if (n < 2) return;
-    std::uint32_t rounds = 6 + 52 / std::uint32_t(n);
+    std::uint32_t rounds = variant.fixedRounds + 52 / std::uint32_t(n);
     std::uint32_t sum = 0;
     std::uint32_t z = v[n - 1];
     while (rounds-- > 0) {
-        sum += kDelta;
+        sum += variant.delta;
         const std::uint32_t e = (sum >> 2) & 3;
         for (std::size_t p = 0; p < n; ++p) {
             const std::uint32_t y = v[(p + 1) % n];
@@ -60,38 +58,40 @@ void EncryptWords(std::vector<std::uint32_t>& v, const Key& k) {
     }
 }
 
-void DecryptWords(std::vector<std::uint32_t>& v, const Key& k) {
+void DecryptWords(std::vector<std::uint32_t>& v, const Key& k, XxteaVariant variant) {
     const std::size_t n = v.size();
     if (n < 2) return;
-    const std::uint32_t rounds = 6 + 52 / std::uint32_t(n);
-    std::uint32_t sum = rounds * kDelta;
+    std::uint32_t rounds = variant.fixedRounds + 52 / std::uint32_t(n);
+    std::uint32_t sum = rounds * variant.delta;
     std::uint32_t y = v[0];
-    while (sum != 0) {
+    // Counted, not run until the sum reaches 0: with another delta the sum may wrap through 0.
+    while (rounds-- > 0) {
         const std::uint32_t e = (sum >> 2) & 3;
         for (std::size_t p = n; p-- > 0;) {
             const std::uint32_t z = v[(p + n - 1) % n];
             y = v[p] -= Mix(sum, y, z, p, e, k);
         }
-        sum -= kDelta;
+        sum -= variant.delta;
     }
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> XxteaEncrypt(std::span<const std::uint8_t> data, std::string_view key) {
+std::vector<std::uint8_t> XxteaEncrypt(std::span<const std::uint8_t> data, std::string_view key,
+                                       XxteaVariant variant) {
     if (data.empty()) return {};
     std::vector<std::uint32_t> words = ToWords(data);
     words.push_back(static_cast<std::uint32_t>(data.size()));
-    EncryptWords(words, KeyWords(key));
+    EncryptWords(words, KeyWords(key), variant);
     return ToBytes(words, words.size() * 4);
 }
 
 std::optional<std::vector<std::uint8_t>> XxteaDecrypt(std::span<const std::uint8_t> data,
-                                                      std::string_view key) {
+                                                      std::string_view key, XxteaVariant variant) {
     if (data.empty()) return std::vector<std::uint8_t>{};
     if (data.size() % 4 != 0 || data.size() < 8) return std::nullopt;
     std::vector<std::uint32_t> words = ToWords(data);
-    DecryptWords(words, KeyWords(key));
+    DecryptWords(words, KeyWords(key), variant);
     const std::size_t length = words.back();
     const std::size_t room = (words.size() - 1) * 4;
     // Padding is at most three bytes, so a true length lies within the last word.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "engine/net/Reachability.h"
+#include "services/network/NetworkManager.h"
+#include "tests/data/storage/StorageFixture.h"
+#include "tests/server/LoopbackGameServer.h"
+
+namespace quell::testing {
+
+// The network manager on a fresh data folder, pointed at a loopback server.
+class NetworkFixture : public StorageFixture {
+protected:
+    NetworkFixture() {
+        NetworkManager::URL = server.BaseUrl();
+        engine::Reachability::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        net().OnInit();
+    }
+    ~NetworkFixture() override {
+        net().OnDestroy();
+        NetworkManager::URL.clear();
+        NetworkManager::isTestMode = false;
+    }
+
+    static NetworkManager& net() { return NetworkManager::Instance(); }
+
+    // Polls as the frame loop would until no request is left (a cap keeps a fault from hanging).
+    void PollUntilDone() {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+        while (net().pendingRequests() > 0 && std::chrono::steady_clock::now() < giveUp) {
+            net().Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    int CountContaining(const std::string& text) const {
+        int count = 0;
+        for (const auto& line : log.lines) count += line.second.find(text) != std::string::npos;
+        return count;
+    }
+
+    // No log line may carry a secret or a request body.
+    void ExpectNoSecretsLogged(const std::vector<std::string>& secrets) {
+        for (const auto& [level, line] : log.lines)
+            for (const std::string& secret : secrets)
+                EXPECT_EQ(line.find(secret), std::string::npos) << "logged: " << line;
+    }
+
+    LoopbackGameServer server;
+};
+
+}  // namespace quell::testing
