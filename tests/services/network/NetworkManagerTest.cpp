@@ -132,7 +132,8 @@ TEST_F(NetworkManagerTest, AHandledCodeIsNotReportedAndTheLastHandlerDecides) {
     const auto id = net().AddErrorHandler([&](int code, const std::string&) { return code == 611; });
     server.PushFault({.code = 611});
     server.PushFault({.code = 633});
-    std::vector<Answer> answers = PostLogin(2);
+    std::vector<Answer> answers = PostLogin();
+    for (const Answer& a : PostLogin()) answers.push_back(a);
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0].code, 611);
     EXPECT_FALSE(answers[0].success);
@@ -146,6 +147,8 @@ TEST_F(NetworkManagerTest, ALateReplyReachesItsOwnCallerNotTheNextOne) {
     server.PushFault({.delayMs = 300});
     std::vector<std::string> order;
     for (const char* tag : {"first", "second"}) {
+        // The delay goes to the first request to reach the server.
+        while (tag == std::string("second") && server.receivedCount() == 0) net().Poll();
         net().AddMessagePart(net().CreateMessagePart(MsgDefine::USER_ACCOUNT_LOGIN));
         net().Post([&order, tag](bool ok, int, const std::string&) {
             order.push_back(std::string(tag) + (ok ? "+" : "-"));
