@@ -109,7 +109,9 @@ bool AutoplayBot::HandlePages() {
             if (finished_) return true;
             return PressFirst(page, {"Button_NewGame", "Button_Restart", "Button_Close"});
         }
-        if (PressFirst(page, {"Button_Collect", "Button_Close", "Button_Confirm", "Button"})) return true;
+        // A gift box is opened first; its plain collect shows a few seconds later.
+        if (PressFirst(page, {"Button_Collect", "BtnGift", "Button_Close", "Button_Confirm", "Button"}))
+            return true;
     }
     if (!sawGameOver) countedRound_ = nullptr;
     if (pages.IsPageShow("LobbyPanel") && !pages.IsPageShow("MachinePanelX")) {

@@ -139,7 +139,7 @@ def panels():
     glow = "".join('  <circle cx="128" cy="128" r="%d" fill="#FFF3C4" fill-opacity="%.2f"/>\n' % (r, o)
                    for r, o in ((124, 0.10), (104, 0.12), (84, 0.14), (64, 0.18), (44, 0.22)))
     write(a, "glow", svg(256, 256, glow))
-    rays = "".join('  <polygon points="128,128 %.1f,%.1f %.1f,%.1f" fill="#FFE58A" fill-opacity="0.35"/>\n' % (
+    rays = "".join('  <polygon points="128,128 %.1f,%.1f %.1f,%.1f" fill="#FFE58A" fill-opacity="0.2"/>\n' % (
         128 + 128 * math.cos(math.radians(i * 30 - 6)), 128 + 128 * math.sin(math.radians(i * 30 - 6)),
         128 + 128 * math.cos(math.radians(i * 30 + 6)), 128 + 128 * math.sin(math.radians(i * 30 + 6)))
         for i in range(12))

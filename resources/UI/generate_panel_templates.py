@@ -39,8 +39,8 @@ def button(name, caption, pos, size=(560, 150), sprite="button_orange", caption_
                 children=children)
 
 
-def page(name, keys, children, mask=True, pop=True, blocks=True):
-    tree = {"children": ([node("Image_Mask", stretch=True, comps=[image(P + "white", "#061821B8",
+def page(name, keys, children, mask=True, pop=True, blocks=True, dim="#061821B8"):
+    tree = {"children": ([node("Image_Mask", stretch=True, comps=[image(P + "white", dim,
                                                                          raycast=True)])] if mask else [])
             + children}
     comps = [comp("Canvas"), comp("UIOrder"), comp("CanvasGroup", blocksRaycasts=blocks)]
@@ -206,6 +206,67 @@ def get_items_anim():
          pop=False, blocks=False)
 
 
+# ---- congratulations ----------------------------------------------------------------------------
+
+def congrats():
+    spark = particles(P + "spark", [0.6, 1.2], [40, 120], [18, 40], ["#FFF6C8FF", "#FFD24AFF"], rate=14,
+                      loop=True, duration=1.0, radius=170, max_particles=40)
+    confetti = particles(P + "confetti", [0.8, 1.4], [380, 720], [14, 26], ["#E5484DFF", "#3C8FD8FF"],
+                         burst=[36, 48], radius=40, duration=1.2, max_particles=60)
+    reward = node("Reward", pos=(9, -47), size=(340, 340), scale=0.8, children=[
+        node("RewardAnim", stretch=True, comps=[image(P + "gift_box"), comp("Animator", controller="UI/Panels/GiftWobble")]),
+        node("BtnGift", stretch=True, active=False,
+             comps=[image(P + "white", "#FFFFFF00", raycast=True),
+                    comp("Button", transition="none")]),
+    ])
+    body = node("Body", pos=(0, -20), size=(600, 700), active=False, children=[
+        node("OpenBox", pos=(0, -150), size=(360, 360), comps=[image(P + "gift_open")]),
+        node("BonusRoot", pos=(0, 140), size=(360, 360), comps=[comp("CanvasGroup", alpha=1.0)], children=[
+            node("Rays", size=(420, 420), comps=[image(P + "rays")]),
+            node("Glow", size=(360, 360), comps=[image(P + "glow")]),
+            node("Image_Prop1", size=(220, 220), comps=[image("Atlas/Item/item_undo")]),
+            node("Image_Prop2", pos=(120, -60), size=(120, 120), active=False, comps=[image("Atlas/Item/item_undo")]),
+        ]),
+    ])
+    double = button("Button_Double", "x2", (-40, 60), size=(460, 150), sprite="button_green", icon="video",
+                    caption_size=60)
+    buttons = node("Buttons", pos=(0, -620), size=(900, 360), comps=[comp("CanvasGroup", alpha=0.0)], children=[
+        double,
+        node("Ring", pos=(270, 60), size=(130, 130), comps=[image(P + "clock_track")], children=[
+            node("Button_Bottom", stretch=True, comps=[image(P + "clock_fill", imageType="filled",
+                                                             fillMethod="radial360", fillOrigin=2,
+                                                             fillClockwise=False, fillAmount=1.0)])]),
+        button("Button_Collect", "Collect", (0, -110), size=(360, 120), caption_size=46),
+    ])
+    children = [
+        node("Header", pos=(0, 640), size=(700, 130), comps=[image(P + "banner", sliced=True)],
+             children=[node("Title", pos=(0, 8), size=(640, 110), comps=[text("Congratulations!", 58)])]),
+        node("ParticleOpenBox", pos=(0, 0), size=(10, 10), comps=spark),
+        node("ParticleOpenBox2", pos=(0, 80), size=(10, 10), active=False, comps=confetti),
+        reward, body,
+        node("TapNotice", pos=(0, -330), size=(700, 90), comps=[comp("CanvasGroup", alpha=0.0)],
+             children=[label("Text", "Tap the box to open it!", 48, box=(700, 90), color="#FFFFFFFF")]),
+        buttons,
+    ]
+    page("CongratsPanel", [("Button_Collect", "Button"), ("Button_Double", "Button"), ("Image_Prop1", "Image"),
+                           ("Image_Prop2", "Image"), ("BonusRoot", "CanvasGroup"),
+                           ("ParticleOpenBox", "ParticleSystem"), ("ParticleOpenBox2", "ParticleSystem"),
+                           ("Reward", None), ("Body", None), ("Buttons", "CanvasGroup"), ("BtnGift", "Button"),
+                           ("RewardAnim", "Animator"), ("TapNotice", "CanvasGroup"), ("Button_Bottom", "Image")],
+         children, pop=False, dim="#061821E8")
+
+
+def wobble_controller():
+    data = {"parameters": [], "layers": [{
+        "name": "Base Layer", "defaultState": "Wobble",
+        "states": [{"name": "Wobble", "loop": True, "clip": {"length": 1.6, "loop": True, "tracks": [
+            {"target": ":Transform.localEulerAngles.z",
+             "keys": [[0, 0], [0.1, 8], [0.25, -8], [0.4, 5], [0.55, -3], [0.7, 0], [1.6, 0]]},
+            {"target": ":Transform.localScale.y", "keys": [[0, 1], [0.1, 0.94], [0.3, 1.04], [0.5, 1], [1.6, 1]]}]}}],
+        "transitions": []}]}
+    write_json("UI/Panels/GiftWobble.controller.json", data)
+
+
 def pop_controller():
     data = {
         "parameters": [{"name": "In", "type": "trigger"}, {"name": "Out", "type": "trigger"}],
@@ -239,6 +300,8 @@ def main():
     get_prop()
     notices()
     get_items_anim()
+    wobble_controller()
+    congrats()
 
 
 if __name__ == "__main__":

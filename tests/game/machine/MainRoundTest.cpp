@@ -417,6 +417,38 @@ TEST_F(MainRoundTest, AnExtraRevivalNoticeHoldsTheRoundUntilItCloses) {
     EXPECT_TRUE(RunUntil([&] { return machine()->IsReady(); }, 60));
 }
 
+// A merge that reaches a reward milestone: the score banner, the reward box's flight, the gift
+// box opened and collected, the next target, and the round deals again.
+TEST_F(MainRoundTest, AReachedRewardMilestoneRunsThroughTheGiftBox) {
+    AchievementManager& achievements = AchievementManager::Instance();
+    Lay({"22...", ".....", ".....", ".....", "....."});
+    achievements.currentScore = achievements.rewardTargetScore - 5;
+    achievements.RefreshScoreState(true);
+    achievements.nextScore = achievements.currentScore + 5;
+    const int boosters = ItemsManager::Instance().GetCount(EPropType::Undo) +
+                         ItemsManager::Instance().GetCount(EPropType::Hammer) +
+                         ItemsManager::Instance().GetCount(EPropType::Magnet);
+    DiceItem* dice = controller()->CreateInDice(2);
+    controller()->DeleteHandDices();
+    controller()->HandleDiceOn({controller()->Graphic()->GetSlotItem(0, 2)}, {dice});
+    UIPageManager& pages = UIPageManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return pages.IsPageShow("AchievedScorePanel"); }, 60));
+    ASSERT_TRUE(RunUntil([&] { return pages.IsPageShow("CongratsPanel"); }, 120));
+    UIPage* box = pages.GetUIPage<UIPage>("CongratsPanel");
+    auto button = [box](const char* key) { return box->uiMono->GetValueByKey<engine::Button>(key); };
+    ASSERT_TRUE(RunUntil([&] { return button("BtnGift")->gameObject().activeSelf(); }, 30));
+    button("BtnGift")->onClick.Invoke();
+    ASSERT_TRUE(RunUntil([&] { return button("Button_Collect")->gameObject().activeSelf(); }, 120));
+    button("Button_Collect")->onClick.Invoke();
+    EXPECT_TRUE(pages.IsPageShow("NextScorePanel"));
+    EXPECT_EQ(ItemsManager::Instance().GetCount(EPropType::Undo) +
+                  ItemsManager::Instance().GetCount(EPropType::Hammer) +
+                  ItemsManager::Instance().GetCount(EPropType::Magnet),
+              boosters + 1);
+    EXPECT_EQ(machine()->CurrentStateType(), S::ReachShow);
+    EXPECT_TRUE(RunUntil([&] { return machine()->IsReady(); }, 60));
+}
+
 // 3000 grants an extra revival once a revival was used; 7500 grants one when none was granted
 // before and a revival was used, or when no revival of any kind is left.
 TEST_F(MainRoundTest, ScoreTargetsGrantExtraRevivalsByTheRevivalsLeft) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/controllers/ItemsManager.h"
+#include "meta/panels/CongratsPanel.h"
+#include "meta/panels/CongratsPanelData.h"
 #include "meta/panels/GameOverPanelData.h"
 #include "meta/panels/GetItemsAnimPanel.h"
 #include "meta/panels/GetPropPanelData.h"
@@ -255,6 +258,84 @@ TEST_F(RoundPanels, ReceivedItemsAreListedInOrderAndTheNoticeClosesItself) {
     EXPECT_FALSE(page->isShow);
 }
 
+int BoxBoosters() {
+    ItemsManager& items = ItemsManager::Instance();
+    return items.GetCount(EPropType::Undo) + items.GetCount(EPropType::Hammer) +
+           items.GetCount(EPropType::Magnet);
+}
+
+// The box flies in for a second, a tap opens it, the reward shows 1.5 s later and the buttons
+// 0.5 s after that; their fade of 0.5 s starts the five-second ring.
+TEST_F(RoundPanels, TheGiftBoxOpensOnATapAndOffersThePlainCollectAfterThreeSecondsOfItsRing) {
+    int closes = 0;
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        UIPage* page = Open("CongratsPanel", CongratsPanelData{[&closes] { ++closes; }});
+        auto* box = dynamic_cast<CongratsPanel*>(page);
+        ASSERT_NE(box, nullptr);
+        const int before = BoxBoosters();
+        EXPECT_FALSE(Shown(page, "Button_Collect")) << "hidden at every opening";
+        EXPECT_FALSE(Shown(page, "BtnGift"));
+        Click(page, "Button_Double");
+        Click(page, "Button_Collect");
+        EXPECT_TRUE(page->isShow) << "locked before the gift is opened";
+        Frames(11);
+        ASSERT_TRUE(Shown(page, "BtnGift"));
+        Click(page, "BtnGift");
+        EXPECT_TRUE(Shown(page, "Body"));
+        EXPECT_FALSE(Shown(page, "Reward"));
+        Frames(10);
+        Click(page, "Button_Double");
+        EXPECT_TRUE(page->isShow) << "locked until 1.5 s after the tap";
+        Frames(16);  // the reward shows; the buttons fade in and the ring starts
+        EXPECT_TRUE(box->Begin);
+        EXPECT_FALSE(Shown(page, "Button_Collect"));
+        Frames(28);
+        EXPECT_FALSE(Shown(page, "Button_Collect")) << "not before three seconds of the ring";
+        Frames(3);
+        ASSERT_TRUE(Shown(page, "Button_Collect"));
+        Click(page, "Button_Collect");
+        EXPECT_EQ(BoxBoosters(), before + 1);
+        EXPECT_FALSE(page->isShow);
+        EXPECT_EQ(closes, opening + 1);
+        Frames(5);
+    }
+}
+
+TEST_F(RoundPanels, TheDoubledGiftIsGrantedOnceWhateverTheTapsAndAnswers) {
+    UIPage* page = Open("CongratsPanel");
+    Frames(11);
+    Click(page, "BtnGift");
+    Frames(30);
+    const int before = BoxBoosters();
+    AdsManager::Instance().rewardGranted = false;
+    Click(page, "Button_Double");
+    Frames(5);
+    EXPECT_TRUE(page->isShow) << "a video not watched leaves the page open";
+    EXPECT_EQ(BoxBoosters(), before);
+    AdsManager::Instance().rewardGranted = true;
+    Click(page, "Button_Double");
+    Click(page, "Button_Double");
+    Click(page, "Button_Collect");  // refused while the video is pending
+    Frames(5);
+    EXPECT_EQ(BoxBoosters(), before + 2);
+    EXPECT_FALSE(page->isShow);
+    EXPECT_EQ(AdManager::Instance().rvType, ERVType::DoubleMap) << "outside the main game";
+}
+
+TEST_F(RoundPanels, TheGiftHoldsOneBoxBoosterDrawnEvenly) {
+    std::map<EPropType, int> drawn;
+    for (int i = 0; i < 60; ++i) {
+        auto* box = dynamic_cast<CongratsPanel*>(Open("CongratsPanel"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->itemIds.size(), 1u);
+        ++drawn[box->itemIds.front()];
+        pages().ClosePage("CongratsPanel");
+    }
+    EXPECT_EQ(drawn.size(), 3u);
+    for (EPropType kind : {EPropType::Undo, EPropType::Hammer, EPropType::Magnet}) EXPECT_GT(drawn[kind], 8);
+}
+
 // Each page drawn over the lobby; QUELL_SCREENSHOT_DIR keeps the pictures.
 TEST_F(RoundPanels, DrawOverTheLobby) {
     const char* keep = std::getenv("QUELL_SCREENSHOT_DIR");
@@ -273,6 +354,7 @@ TEST_F(RoundPanels, DrawOverTheLobby) {
         {"ReachScorePanel", 400},
         {"RvWarnPanel", std::string(RvWarnPanel::RV_WARN)},
         {"GetItemsAnimPanel", GetItemsAnimPanel::Items{{EPropType::Undo, 1}, {EPropType::Magnet, 2}}},
+        {"CongratsPanel", CongratsPanelData{}},
     };
     auto renderer = engine::OffscreenRenderer::Create(1080, 1920);
     ASSERT_NE(renderer, nullptr);
@@ -288,6 +370,11 @@ TEST_F(RoundPanels, DrawOverTheLobby) {
     for (const auto& [id, arg] : shots) {
         UIPage* page = Open(id, arg);
         Frames(10);
+        if (std::string_view(id) == "CongratsPanel") {  // the opened box
+            Frames(2);
+            Click(page, "BtnGift");
+            Frames(30);
+        }
         renderer->RenderFrame(scene());
         if (keep) {
             EXPECT_TRUE(renderer->SavePng(std::filesystem::path(keep) / (std::string(id) + ".png")));

@@ -15,7 +15,6 @@
 #include "game/controllers/ItemsManager.h"
 #include "game/startup/GameScene.h"
 #include "meta/achievements/AchievementTipPanelData.h"
-#include "meta/panels/CongratsPanelData.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/DotManager.h"
 #include "tests/core/framework_support/AppFixture.h"
@@ -65,26 +64,6 @@ protected:
         return button && button->gameObject().activeSelf();
     }
 };
-
-TEST_F(StandInPanels, TheRewardBoxGivesItsBoosterAndHandsTheRoundBack) {
-    int closes = 0;
-    auto* page = Open("CongratsPanel", CongratsPanelData{[&closes] { ++closes; }});
-    ItemsManager& items = ItemsManager::Instance();
-    int before = 0;
-    for (EPropType kind : {EPropType::Undo, EPropType::Hammer, EPropType::Magnet})
-        before += items.GetCount(kind);
-    Click(page, "Button_Collect");
-    int after = 0;
-    for (EPropType kind : {EPropType::Undo, EPropType::Hammer, EPropType::Magnet})
-        after += items.GetCount(kind);
-    EXPECT_EQ(after, before + 1);
-    EXPECT_FALSE(page->isShow);
-    EXPECT_EQ(closes, 1);
-
-    Open("CongratsPanel");
-    pages().ClosePage("CongratsPanel");
-    EXPECT_EQ(closes, 1) << "no argument, no callback";
-}
 
 TEST_F(StandInPanels, RateConfirmKeepsThePageOpenAndCountsTheShowing) {
     const int shown = DotManager::Instance().ShowRatePanelCount();
