@@ -143,7 +143,8 @@ void DiceItem::ChangeDiceStyle(bool numberStyle) {
 
 void DiceItem::SetFrozen(bool frozen) {
     isFrozen = frozen;
-    SetValue(number, SealType::None, SealType::None, 0.0f);
+    // The diamond may land on a sealed die: its seal stays on show.
+    SetValue(number, sealType, SealType::None, 0.0f);
 }
 
 void DiceItem::SetGray() {

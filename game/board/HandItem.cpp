@@ -317,12 +317,17 @@ void HandItem::EndDrag(engine::PointerEventData& /*event*/) {
     std::vector<SlotItem*> slots;
     std::vector<DiceItem*> existing;
     const bool lands = accepting && normal->CheckDiceOn(diceItems, slots, existing, false);
+    bool placed = false;
     if (lands) {
-        AudioManager::Instance().Vibrate();
         CheckIsErrorStep(diceItems, slots);
         const std::vector<DiceItem*> dices = diceItems;
         diceItems.clear();
-        normal->HandleDiceOn(slots, dices);
+        placed = normal->HandleDiceOn(slots, dices);
+        // Refused after the checks (the board changed under the drop): the piece stays in the hand.
+        if (!placed) diceItems = dices;
+    }
+    if (placed) {
+        AudioManager::Instance().Vibrate();
     } else {
         engine::tweens::LocalMove(t, glm::vec3(0.0f), kReturnTime);
         if (accepting) {

@@ -40,6 +40,7 @@
 #include "game/controllers/BaseGameController.h"
 #include "game/controllers/GameControllerNormal.h"
 #include "game/machine/MachineDefine.h"
+#include "game/props/PropDiamondItem.h"
 #include "game/rules/EffectComponent.h"
 #include "game/rules/GameGraphic.h"
 #include "game/startup/PlayLogic.h"
@@ -536,13 +537,23 @@ void MachinePanelX::CloseRayMask() {
 
 void MachinePanelX::PropErrorHandle(PropItem* /*prop*/) {}
 
-DiceItem* MachinePanelX::ShowGem() {
-    return nullptr;
+PropDiamondItem* MachinePanelX::DiamondItem() const {
+    engine::GameObject* node = view ? view->Diamond.get() : nullptr;
+    return node ? node->GetComponent<PropDiamondItem>() : nullptr;
 }
 
-void MachinePanelX::RefreshAchievement() {}
+DiceItem* MachinePanelX::ShowGem() {
+    PropDiamondItem* diamond = DiamondItem();
+    return diamond ? diamond->DiamondAchieved() : nullptr;
+}
 
-void MachinePanelX::ClearAchievement() {}
+void MachinePanelX::RefreshAchievement() {
+    if (PropDiamondItem* diamond = DiamondItem()) diamond->RefreshAchievement();
+}
+
+void MachinePanelX::ClearAchievement() {
+    if (PropDiamondItem* diamond = DiamondItem()) diamond->ClearAchievement();
+}
 
 void MachinePanelX::PlayRewardBoxFly(std::function<void()> callback) {
     engine::GameObject* box = view->RewardBox.get();

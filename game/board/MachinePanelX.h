@@ -36,6 +36,7 @@ class HandItem;
 class MachineGuideMask;
 class MachineGuideMaskHoles;
 class MachineSkin;
+class PropDiamondItem;
 class PropItem;
 class SlotItem;
 class SlotPanel;
@@ -124,7 +125,8 @@ public:
     void CloseRayMask();
     void PropErrorHandle(PropItem* prop);
 
-    // Diamond and reward box. The diamond booster is not on this page yet: ShowGem answers null.
+    // Diamond and reward box. ShowGem gives the die the diamond goes to, or null.
+    PropDiamondItem* DiamondItem() const;
     DiceItem* ShowGem();
     void RefreshAchievement();
     void ClearAchievement();

@@ -1,17 +1,12 @@
 #include "game/board/NextDiceItem.h"
 
 #include "core/events/EventManager.h"
-#include "data/records/GameRecorder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/MachinePanelX.h"
 #include "game/controllers/BaseGameController.h"
 #include "game/controllers/ItemsManager.h"
-#include "game/startup/PlayLogic.h"
-#include "meta/achievements/AchievementManager.h"
-#include "meta/challenges/records/ChallengeManager.h"
-#include "services/analytics/DotFactory.h"
-#include "services/analytics/DotManager.h"
+#include "game/props/PropItem.h"
 
 namespace quell {
 
@@ -55,24 +50,7 @@ void NextDiceItem::OnClick() {
     if (items.GetCount(EPropType::NextDice) < 1) return;
     items.UseProp(EPropType::NextDice, 1);
 
-    const int nextScore = AchievementManager::Instance().nextScore;
-    const int gameType = static_cast<int>(PlayLogic::Instance().CurrentType());
-    auto nextDice = DotFactory::GetParamGroup();
-    nextDice->SetInt("NextScore", nextScore).SetInt("GameType", gameType);
-    DotManager::Dot("nextdice", std::move(nextDice));
-
-    const DotManager& dots = DotManager::Instance();
-    const GameRecorder* recorder = ctrl->Recorder();
-    auto use = DotFactory::GetParamGroup();
-    use->SetInt("CohortRound", dots.GetCohortRound())
-        .SetInt("CohortDay", dots.GetAnalyseDays())
-        .SetInt("NextScore", nextScore)
-        .SetInt("GameType", gameType)
-        .SetInt("booster", static_cast<int>(EPropType::NextDice))
-        .SetInt("EasyLevel", recorder ? recorder->easyLevel : 0)
-        .SetInt("UseStep", recorder ? recorder->diceStep : 0)
-        .SetInt("UseTotal", ChallengeManager::Instance().GetTotalPropUsed());
-    DotManager::Dot("usebooster", std::move(use));
+    PropItem::SendUseEvents(EPropType::NextDice, "nextdice");
 
     ctrl->RefreshHandDices();
 }

@@ -14,6 +14,7 @@
 #include "game/board/MachinePanelX.h"
 #include "game/board/MachineSkin.h"
 #include "game/board/NextDiceItem.h"
+#include "game/props/PropTypes.h"
 #include "ui/framework/UIFrameworkTypes.h"
 
 namespace quell {
@@ -66,6 +67,8 @@ void RegisterPanelTypes() {
         .Field("SlotGo", &MachineGuideMaskHoles::SlotGo);
 
     r.Register<MachineGuideMaskImage>("MachineGuideMaskImage").Base<engine::Image>().Factory();
+
+    RegisterPropTypes();
 }
 
 }  // namespace quell

@@ -388,27 +388,31 @@ void BaseGameController::StopMagnetWillOnEffect() {
     for (DiceItem* d : mGraphic->UsedDices()) d->StopMagnetWillOnEffect();
 }
 
-void BaseGameController::HandleBreakDice(DiceItem* dice) {
-    if (!dice || !mGraphic) return;
+bool BaseGameController::HandleBreakDice(DiceItem* dice) {
+    if (!dice || !mGraphic) return false;
     if (!IsAcceptingBoardActions()) {
         QLog::Warning("HandleBreakDice: the board is busy; the hammer does nothing");
-        return;
+        return false;
     }
+    if (mGraphic->GetDiceItem(dice->row, dice->col) != dice) return false;
     if (dice->sealType == SealType::IceSeal) {
         dice->sealType = SealType::None;
         dice->SetValue(dice->number, SealType::None, SealType::IceSeal, 0.65f);
     } else if (dice->sealType == SealType::None) {
         dice->PlayBreakEffect();
         mGraphic->RemoveDiceItem(dice);
+    } else {
+        return false;
     }
     if (mRecorder) mRecorder->RecordDatas();
+    return true;
 }
 
-void BaseGameController::HandleMagnetDice(const std::vector<DiceItem*>& targets, DiceItem* dice) {
-    if (!dice || !mGraphic || !matchLogic || !mFsmController) return;
+bool BaseGameController::HandleMagnetDice(const std::vector<DiceItem*>& targets, DiceItem* dice) {
+    if (!dice || !mGraphic || !matchLogic || !mFsmController) return false;
     if (!IsAcceptingBoardActions()) {
         QLog::Warning("HandleMagnetDice: the board is busy; the magnet does nothing");
-        return;
+        return false;
     }
     matchLogic->Clear();
     AudioManager::Instance().PlaySound(AudioConst::MAGNET);
@@ -419,6 +423,7 @@ void BaseGameController::HandleMagnetDice(const std::vector<DiceItem*>& targets,
     }
     matchLogic->SetCurrentMatchSet(std::move(set));
     mFsmController->SwitchState(EMachineState::Combine, true);
+    return true;
 }
 
 void BaseGameController::ShowDiceMask(const std::vector<DiceItem*>& dices) {

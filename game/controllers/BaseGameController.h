@@ -152,8 +152,14 @@ public:
     void StopHammerWillOnEffect();
     void PlayMagnetWillOnEffect(const std::vector<DiceItem*>& dices, DiceItem* target);
     void StopMagnetWillOnEffect();
-    void HandleBreakDice(DiceItem* dice);
-    void HandleMagnetDice(const std::vector<DiceItem*>& targets, DiceItem* dice);
+    // The hammer on a die: an ice seal breaks, an unsealed die goes. False when nothing happened
+    // (a busy board, a chained die), so no hammer is spent.
+    bool HandleBreakDice(DiceItem* dice);
+    // The magnet on an isolated pair: the partner merges into `dice`. False when refused.
+    bool HandleMagnetDice(const std::vector<DiceItem*>& targets, DiceItem* dice);
+    // 1.5 s after every hammer drop, hit or miss, on the controller running by then. The chain
+    // mode settles its board here.
+    virtual void OnHammerDropSettled() {}
     void ShowDiceMask(const std::vector<DiceItem*>& dices);
     void HideDiceMask();
     void OnUndoFinish();

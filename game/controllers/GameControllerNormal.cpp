@@ -344,22 +344,22 @@ void GameControllerNormal::ResetByArray(const IntGrid& grid, const SealGrid* sea
     ImmeDiatelyDiceOn(slots, dices);
 }
 
-void GameControllerNormal::HandleDiceOn(const std::vector<SlotItem*>& slots,
+bool GameControllerNormal::HandleDiceOn(const std::vector<SlotItem*>& slots,
                                         const std::vector<DiceItem*>& dices) {
     if (!mGraphic || !matchLogic || slots.size() != dices.size() || dices.empty()) {
         QLog::Error("HandleDiceOn: a placement of {0} dice on {1} slots is refused",
                     std::to_string(dices.size()), std::to_string(slots.size()));
-        return;
+        return false;
     }
     // The hand asked CheckDiceOn first; this guards a drop that arrives after the board moved on.
     if (!IsAcceptingBoardActions()) {
         QLog::Warning("HandleDiceOn: the board is busy; the placement is refused");
-        return;
+        return false;
     }
     for (const SlotItem* slot : slots) {
         if (!slot || slot->number != 0) {
-            QLog::Error("HandleDiceOn: a die dropped on an occupied slot is refused");
-            return;
+            QLog::Warning("HandleDiceOn: a die dropped on an occupied slot is refused");
+            return false;
         }
     }
 
@@ -399,6 +399,7 @@ void GameControllerNormal::HandleDiceOn(const std::vector<SlotItem*>& slots,
     if (regulation) regulation->DiceOnNum += 1;
     if (mRecorder) mRecorder->diceStep += 1;
     if (regulation) regulation->RefreshSteps();
+    return true;
 }
 
 void GameControllerNormal::ImmeDiatelyDiceOn(const std::vector<SlotItem*>& slots,

@@ -79,8 +79,9 @@ public:
     static int GetStartRandomness();
     void ResetByArray(const IntGrid& grid, const SealGrid* seals);
     // A placement by the player: the dice glide into their slots, the score is credited and the
-    // merge check follows 0.2 s later.
-    void HandleDiceOn(const std::vector<SlotItem*>& slots, const std::vector<DiceItem*>& dices);
+    // merge check follows 0.2 s later. False when refused: nothing changed and the caller keeps
+    // the dice.
+    bool HandleDiceOn(const std::vector<SlotItem*>& slots, const std::vector<DiceItem*>& dices);
     // Lays the dice on their slots at once: no score, sound or merge check.
     void ImmeDiatelyDiceOn(const std::vector<SlotItem*>& slots, const std::vector<DiceItem*>& dices);
     // The proposal's values, or nothing when they do not fit the board.

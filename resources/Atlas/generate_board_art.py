@@ -156,6 +156,47 @@ def main():
                                         '<rect x="4" y="8" width="88" height="84" rx="32" fill="%s"/>'
                                         % (edge, band)), border=[40, 40, 40, 40])
 
+    boosters(m)
+
+
+def boosters(m):
+    """The hammer and magnet that follow the finger, the add button, the diamond gauge and the
+    booster effects."""
+    write(m, "hammer", svg(160, 160,
+                           '<rect x="70" y="56" width="20" height="96" rx="9" fill="#6E4424"/>'
+                           '<rect x="73" y="60" width="6" height="88" rx="3" fill="#A5703F"/>'
+                           '<rect x="22" y="14" width="116" height="54" rx="14" fill="#3E4A52"/>'
+                           '<rect x="26" y="18" width="108" height="46" rx="11" fill="#6B7A84"/>'
+                           '<rect x="30" y="22" width="100" height="12" rx="6" fill="#FFFFFF" fill-opacity="0.35"/>'
+                           '<rect x="16" y="10" width="18" height="62" rx="7" fill="#2C353B"/>'
+                           '<rect x="126" y="10" width="18" height="62" rx="7" fill="#2C353B"/>'))
+    write(m, "magnet", svg(160, 160,
+                           '<path d="M30 20 H62 V88 A18 18 0 0 0 98 88 V20 H130 V88 A50 50 0 0 1 30 88 Z" '
+                           'fill="#D8403A" stroke="#7E1E1A" stroke-width="5" stroke-linejoin="round"/>'
+                           '<rect x="30" y="20" width="32" height="26" fill="#E9EEF2" stroke="#7E1E1A" stroke-width="5"/>'
+                           '<rect x="98" y="20" width="32" height="26" fill="#E9EEF2" stroke="#7E1E1A" stroke-width="5"/>'
+                           '<path d="M40 60 V88 A40 40 0 0 0 56 120" fill="none" stroke="#FFFFFF" stroke-opacity="0.35" '
+                           'stroke-width="6" stroke-linecap="round"/>'))
+    write(m, "add_button", svg(72, 72,
+                               '<circle cx="36" cy="38" r="32" fill="#000000" fill-opacity="0.2"/>'
+                               '<circle cx="36" cy="35" r="31" fill="#4CB84A" stroke="#FFFFFF" stroke-width="5"/>'
+                               '<rect x="31" y="18" width="10" height="34" rx="4" fill="#FFFFFF"/>'
+                               '<rect x="19" y="30" width="34" height="10" rx="4" fill="#FFFFFF"/>'))
+    shape = "M30 18 H90 L112 44 L60 110 L8 44 Z"
+    write(m, "gem_track", svg(120, 120, '<path d="%s" fill="#5D6B74" fill-opacity="0.55" stroke="#FFFFFF" '
+                                        'stroke-opacity="0.6" stroke-width="5" stroke-linejoin="round"/>' % shape))
+    write(m, "gem_fill", svg(120, 120, '<path d="%s" fill="#3FC1F0" stroke="#FFFFFF" stroke-width="5" '
+                                       'stroke-linejoin="round"/><path d="M8 44 H112 M42 18 L60 110 L78 18" fill="none" '
+                                       'stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="3"/>' % shape))
+    write(m, "hammer_light", svg(200, 200, soft_circle(100, 100, 100, "#FFF6C8", 0.85, rings=7)))
+    write(m, "hit_star", svg(64, 64, '<polygon points="%s" fill="#FFF2B0" stroke="#FFB84A" stroke-width="3"/>'
+                             % star(32, 32, 30, 11, 5)))
+    write(m, "magnet_arc", svg(160, 80,
+                               '<path d="M8 40 Q40 6 80 40 T152 40" fill="none" stroke="#8FD8FF" stroke-width="10" '
+                               'stroke-linecap="round"/><path d="M8 40 Q40 6 80 40 T152 40" fill="none" '
+                               'stroke="#FFFFFF" stroke-width="4" stroke-linecap="round"/>'))
+    write(m, "shine", svg(128, 128, '<circle cx="64" cy="62" r="56" fill="#FFFFFF"/>'))
+
 
 if __name__ == "__main__":
     main()

@@ -19,6 +19,7 @@ REGISTERED = {
     "DiceItemGroup", "SlotPanel", "EffectComponent",
     "HandItem", "ComboItem", "MachineSkin", "MachineGuideMask", "MachineGuideMaskHoles",
     "MachineGuideMaskImage", "NextDiceItem",
+    "PropItem", "PropHammerItem", "PropMagnetItem", "PropUndoItem", "PropDiamondItem",
 }
 
 BOLD = "Fonts/DejaVuSans-Bold"
@@ -241,13 +242,86 @@ def combo(name, picture=True):
         node("Group", stretch=True, comps=[comp("CanvasGroup", alpha=0, blocksRaycasts=False)], children=group)])
 
 
-def booster(name, icon, comps=None):
+PROP_KIND = {"Button_Undo": 1, "Button_Hammer": 2, "Button_Magnet": 3, "Button_NextDice": 5}
+
+
+def booster(name, icon, comps=None, extra=None):
+    """A booster button: slot, icon with its shine, count badge, add button, shake animation.
+    `extra` are children drawn above the icon (the dragged hammer or magnet), below the add button."""
+    base = "PropsRectTrans/" + name
+    prop = comp("PropItem", propType=PROP_KIND[name], number=base + "/Count/Text:Text",
+                btnAdd=base + "/Add:Button", animator=base + ":Animator")
     return node(name, pos=BOOSTER_X[name], size=(170, 170),
-                comps=[image("Atlas/Machine/booster_slot", raycast=True), comp("Button")] + (comps or []),
+                comps=[image("Atlas/Machine/booster_slot", raycast=True), prop,
+                       comp("Animator", controller="UI/MachinePanelX/PropButton")] + (comps or []),
                 children=[node("Icon", pos=(0, 6), size=(120, 120), comps=[image("Atlas/Item/" + icon)]),
+                          node("Shine", pos=(0, 6), size=(120, 120),
+                               comps=[image("Atlas/Machine/shine", "#FFFFFF00"),
+                                      comp("UGUIFlowlight", image=base + "/Shine:Image", delayTime=3.0)]),
                           node("Count", pos=(58, 58), size=(64, 64),
                                comps=[image("Atlas/Machine/count_badge")],
-                               children=[node("Text", stretch=True, comps=[text("0", 34)])])])
+                               children=[node("Text", stretch=True, comps=[text("0", 34)])])]
+                + (extra or [])
+                + [node("Add", pos=(58, 58), size=(72, 72), active=False,
+                        comps=[image("Atlas/Machine/add_button", raycast=True), comp("Button")])])
+
+
+def hammer_item():
+    base = "PropsRectTrans/Button_Hammer/Hammer"
+    return node("Hammer", size=(170, 170),
+                comps=[image("Atlas/Machine/white", "#FFFFFF00", raycast=True),
+                       comp("PropHammerItem", propItem="PropsRectTrans/Button_Hammer:PropItem",
+                            anim=base + ":Animator", image=base + "/Image:Image",
+                            effect="PropsRectTrans/HammerHit:EffectComponent", light=base + "/Light",
+                            anchor=base + "/anchor:Transform"),
+                       comp("Animator", controller="UI/MachinePanelX/Hammer")],
+                children=[node("Light", size=(200, 200), active=False,
+                               comps=[image("Atlas/Machine/hammer_light")]),
+                          node("Image", size=(150, 150), comps=[image("Atlas/Machine/hammer", "#FFFFFF03")]),
+                          # The middle of the hammer's head, left of the handle's top.
+                          node("anchor", pos=(-30, 42), size=(10, 10))])
+
+
+def magnet_item():
+    base = "PropsRectTrans/Button_Magnet/Magnet"
+    return node("Magnet", size=(170, 170),
+                comps=[image("Atlas/Machine/white", "#FFFFFF00", raycast=True),
+                       comp("PropMagnetItem", propItem="PropsRectTrans/Button_Magnet:PropItem",
+                            connectEffect=base + "/Connect", magnetEffect="PropsRectTrans/MagnetPair",
+                            image=base + "/Image:Image")],
+                children=[node("Connect", size=(150, 150), active=False,
+                               comps=particles("Atlas/Machine/spark", [0.3, 0.6], [30, 80], [16, 28],
+                                               ["#C8F0FFFF", "#3FC1F0FF"], rate=20, loop=True, duration=1.0,
+                                               radius=50)),
+                          node("Image", size=(150, 150), comps=[image("Atlas/Machine/magnet", "#FFFFFF03")])])
+
+
+def diamond_item():
+    base = "PropsRectTrans/Diamond"
+    return node("Diamond", pos=BOOSTER_X["Diamond"], size=(170, 170),
+                comps=[image("Atlas/Machine/booster_slot", raycast=True),
+                       comp("PropDiamondItem", slider=base + "/Fill:Image", diamond=base + "/FlyDiamond:CanvasGroup",
+                            tailEffect=base + "/FlyDiamond/DiamondTail:EffectComponent",
+                            onEffect=base + "/DiamondOn:EffectComponent")],
+                children=[
+                    node("GemHalo", size=(220, 220), comps=[comp("CanvasGroup", alpha=0, blocksRaycasts=False)],
+                         children=[node("Halo", stretch=True, comps=[image("Atlas/Machine/halo")])]),
+                    node("Track", pos=(0, 4), size=(116, 116), comps=[image("Atlas/Machine/gem_track")]),
+                    node("Fill", pos=(0, 4), size=(116, 116),
+                         comps=[image("Atlas/Machine/gem_fill", imageType="filled", fillMethod="vertical",
+                                      fillOrigin=0, fillAmount=0)]),
+                    burst("DiamondOn"),
+                    node("FlyDiamond", size=(90, 90), active=False,
+                         comps=[comp("CanvasGroup", alpha=0, blocksRaycasts=False)],
+                         children=[tail("DiamondTail", colour=("#C8F0FFFF", "#3FC1F0FF")),
+                                   node("Gem", stretch=True, comps=[image("Atlas/Machine/gem")])]),
+                ])
+
+
+def booster_effects():
+    hit = burst("HammerHit", sprite="Atlas/Machine/hit_star")
+    pair = node("MagnetPair", size=(2 * CELL, 90), active=False, comps=[image("Atlas/Machine/magnet_arc")])
+    return [hit, pair]
 
 
 BOOSTER_X = {"Diamond": (-400, 10), "Button_Undo": (-200, 10), "Button_Hammer": (0, 10),
@@ -312,18 +386,14 @@ def machine_panel():
     props = node("PropsRectTrans", pos=(0, -830), size=(1040, 210),
                  comps=[image("Atlas/MachineSkin1/machine_bar", sliced=True), comp("MachineSkin", spriteName="machine_bar")],
                  children=[
-                     node("Diamond", pos=BOOSTER_X["Diamond"], size=(170, 170),
-                          comps=[image("Atlas/Machine/booster_slot", raycast=True)], children=[
-                              node("GemHalo", size=(220, 220),
-                                   comps=[comp("CanvasGroup", alpha=0, blocksRaycasts=False)],
-                                   children=[node("Halo", stretch=True, comps=[image("Atlas/Machine/halo")])]),
-                              node("Icon", pos=(0, 6), size=(120, 120), comps=[image("Atlas/Item/item_diamond")]),
-                          ]),
-                     booster("Button_Undo", "item_undo"),
-                     booster("Button_Hammer", "item_hammer"),
-                     booster("Button_Magnet", "item_magnet"),
+                     diamond_item(),
+                     booster("Button_Undo", "item_undo", comps=[comp("PropUndoItem",
+                                                                     propItem="PropsRectTrans/Button_Undo:PropItem")]),
                      booster("Button_NextDice", "item_next_dice", comps=[comp("NextDiceItem")]),
-                 ])
+                     # The two dragged boosters last, so they pass over the other buttons.
+                     booster("Button_Magnet", "item_magnet", extra=[magnet_item()]),
+                     booster("Button_Hammer", "item_hammer", extra=[hammer_item()]),
+                 ] + booster_effects())
     effects = node("EffectRoot", stretch=True, children=[
         puff("SmokePuffs"), puff("SmokePuffs1"), puff("SmokePuffs2"),
         tail("ScoreTail"), tail("ScoreTail1"), tail("ScoreTail2"),
@@ -471,6 +541,28 @@ def controllers():
         {"target": "Image:Transform.localPosition.y", "keys": [[0, -60], [0.2, -60], [1.0, 340], [1.4, 340]]},
         {"target": "Image:Transform.localScale.x", "keys": [[0, 1], [0.15, 0.9], [1.1, 0.9], [1.3, 1]]},
         {"target": "Image:Transform.localScale.y", "keys": [[0, 1], [0.15, 0.9], [1.1, 0.9], [1.3, 1]]}]}
+    shake = {"length": 0.5, "tracks": [
+        {"target": ":Transform.localEulerAngles.z", "keys": [[0, 0], [0.08, 10], [0.18, -10], [0.28, 7], [0.38, -4],
+                                                              [0.5, 0]]},
+        {"target": ":Transform.localScale.x", "keys": [[0, 1], [0.12, 1.12], [0.5, 1]]},
+        {"target": ":Transform.localScale.y", "keys": [[0, 1], [0.12, 1.12], [0.5, 1]]}]}
+    write_json("UI/MachinePanelX/PropButton.controller.json", {
+        "parameters": [{"name": "Shake", "type": "trigger"}],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle",
+                    "states": [{"name": "Idle"}, {"name": "Shake", "clip": shake}],
+                    "transitions": [
+                        {"from": "AnyState", "to": "Shake", "conditions": [{"parameter": "Shake", "mode": "if"}]},
+                        {"from": "Shake", "to": "Idle", "exitTime": 1}]}]})
+    # Wind up, strike at 0.6 s (the hit), bounce, rest by 0.95 s.
+    swing = {"length": 0.95, "tracks": [
+        {"target": "Image:Transform.localEulerAngles.z", "keys": [[0, 0], [0.35, 40], [0.6, -55], [0.72, -42],
+                                                                   [0.82, -50], [0.95, -45]]}]}
+    write_json("UI/MachinePanelX/Hammer.controller.json", {
+        "parameters": [{"name": "hammer", "type": "trigger"}],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle",
+                    "states": [{"name": "Idle"}, {"name": "Swing", "clip": swing}],
+                    "transitions": [
+                        {"from": "AnyState", "to": "Swing", "conditions": [{"parameter": "hammer", "mode": "if"}]}]}]})
     write_json("UI/MachinePanelX/GuideHand.controller.json", {
         "parameters": [{"name": "Click", "type": "trigger"}, {"name": "Put", "type": "trigger"}],
         "layers": [{"name": "Base Layer", "defaultState": "Idle",

@@ -93,7 +93,7 @@ void CommonDrageItem::OnBeginDrag(engine::PointerEventData& event) {
 }
 
 void CommonDrageItem::OnDrag(engine::PointerEventData& event) {
-    if (beginDrag) Drag(event);
+    if (beginDrag && event.pointerId == dragPointerId_) Drag(event);
 }
 
 void CommonDrageItem::OnEndDrag(engine::PointerEventData& event) {
@@ -101,6 +101,7 @@ void CommonDrageItem::OnEndDrag(engine::PointerEventData& event) {
 }
 
 void CommonDrageItem::OnPointerDown(engine::PointerEventData& event) {
+    if (!beginDrag) dragThisPress_ = false;
     if (DragStartWhenClick()) InternalBeginDrag(event);
 }
 
@@ -109,13 +110,18 @@ void CommonDrageItem::OnPointerUp(engine::PointerEventData& event) {
 }
 
 void CommonDrageItem::OnPointerClick(engine::PointerEventData& event) {
-    // A release that ends a drag over the piece itself clicks too; that is no tap.
-    if (!beginDrag) OnClick(event);
+    // A release that ends a drag over the piece itself clicks too; that is no tap. Nor is a
+    // second finger's tap on a piece the first one holds, nor the release of a press-to-drag.
+    if (!beginDrag && !dragThisPress_) OnClick(event);
 }
 
 void CommonDrageItem::InternalBeginDrag(engine::PointerEventData& event) {
+    // A second finger on a piece already held changes nothing; the first finger keeps it.
+    if (beginDrag) return;
     if (!CanDrag()) return;
     beginDrag = true;
+    dragThisPress_ = true;
+    dragPointerId_ = event.pointerId;
     BeginDrag(event);
     // A listener's failure must not leave the piece half picked up.
     engine::SafeCall("HANDLE_ANY_DICE", [] { EventManager::TriggerEvent("HANDLE_ANY_DICE"); });
@@ -131,7 +137,7 @@ void CommonDrageItem::InternalEndDrag(engine::PointerEventData& event) {
 }
 
 void CommonDrageItem::FinishDrag(engine::PointerEventData& event) {
-    if (!beginDrag) return;
+    if (!beginDrag || event.pointerId != dragPointerId_) return;
     EndDrag(event);
     beginDrag = false;
     isFastMode = false;

@@ -86,6 +86,11 @@ private:
     glm::vec2 ScreenToWorld(glm::vec2 screen) const;
     void RecordGizmosPos();
     void FinishDrag(engine::PointerEventData& event);
+
+    // The finger that holds the piece; only its moves and its release count.
+    int dragPointerId_ = 0;
+    // The current press started a drag, so its release is no tap.
+    bool dragThisPress_ = false;
 };
 
 }  // namespace quell

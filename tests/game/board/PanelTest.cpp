@@ -30,6 +30,7 @@
 #include "meta/achievements/AchievementManager.h"
 #include "meta/challenges/records/ChallengeManager.h"
 #include "tests/game/board/PanelRound.h"
+#include "ui/pages/UIPageManager.h"
 #include "ui/text/UITextNumberAnimation.h"
 
 namespace quell::testing {
@@ -350,6 +351,10 @@ TEST_F(PanelTest, TheNextDiceButtonSpendsABoosterOnlyWhenItMay) {
     Tap(at);
     Frames(1);
     EXPECT_EQ(items.GetCount(EPropType::NextDice), 0);
+    // With none left the tap offers more instead.
+    EXPECT_TRUE(UIPageManager::Instance().IsOpen("GetPropPanel"));
+    UIPageManager::Instance().ClosePage("GetPropPanel");
+    Frames(30);
 
     items.SetProp(EPropType::NextDice, 2);
     Tap(at);
