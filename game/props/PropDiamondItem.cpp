@@ -67,8 +67,8 @@ void PropDiamondItem::RefreshAchievement() {
     }
     const AchievementManager& scores = AchievementManager::Instance();
     const float interval = static_cast<float>(AchievementManager::kGemInterval);
-    const float target =
-        std::clamp(1.0f - static_cast<float>(scores.nearlyMaxCount - scores.currentScore) / interval, 0.0f, 1.0f);
+    const float target = std::clamp(
+        1.0f - static_cast<float>(scores.nearlyMaxCount - scores.currentScore) / interval, 0.0f, 1.0f);
     if (fill->fillAmount() < target) {
         engine::tweens::Kill(fill);
         engine::tweens::Fill(*fill, target, 0.3f);

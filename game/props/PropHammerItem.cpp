@@ -119,8 +119,8 @@ void PropHammerItem::Check() {
     DiceItem* dice = DiceUnderAnchor();
     const glm::vec3 at = dice && dice->transform() ? dice->transform()->position() : glm::vec3(0.0f);
     // The controller refuses a chained die and a busy board; only a blow that lands is paid for.
-    const bool hit = ctrl && dice && !Chained(dice) && ItemsManager::Instance().GetCount(EPropType::Hammer) > 0 &&
-                     ctrl->HandleBreakDice(dice);
+    const bool hit = ctrl && dice && !Chained(dice) &&
+                     ItemsManager::Instance().GetCount(EPropType::Hammer) > 0 && ctrl->HandleBreakDice(dice);
     std::weak_ptr<int> alive = alive_;
     if (hit) {
         inAnim = true;
@@ -156,7 +156,9 @@ void PropHammerItem::GoHome() {
     engine::tweens::Kill(&t);
     engine::tweens::Scale(t, 1.0f, 0.2f);
     engine::Ref<engine::Image> picture = image;
-    engine::tweens::LocalMove(t, originPosition, 0.2f).OnComplete([picture] { SetAlpha(picture.get(), kRestAlpha); });
+    engine::tweens::LocalMove(t, originPosition, 0.2f).OnComplete([picture] {
+        SetAlpha(picture.get(), kRestAlpha);
+    });
     if (engine::GameObject* l = light.get()) l->SetActive(false);
 }
 

@@ -51,7 +51,7 @@ void PropItem::Awake() {
 void PropItem::OnDestroy() {
     if (listening_) {
         EventManager::RemoveEventListener(ItemsManager::PROP_NUMBER_CHANGED, this,
-                                                     &PropItem::OnNumberChanged);
+                                          &PropItem::OnNumberChanged);
         EventManager::RemoveEventListener("ON_MACHINE_FSM_READY", this, &PropItem::OnMachineReady);
         EventManager::RemoveEventListener(HANDLE_ANY_DICE, this, &PropItem::OnAnyDice);
         listening_ = false;

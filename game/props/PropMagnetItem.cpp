@@ -60,7 +60,8 @@ void PropMagnetItem::BeginDrag(engine::PointerEventData& event) {
     engine::tweens::Kill(&t);
     engine::tweens::Scale(t, glm::vec3(1.5f, 1.5f, 1.0f), 0.2f);
     BaseGameController* ctrl = Controller();
-    if (CombineLogic* logic = ctrl ? ctrl->MatchLogic() : nullptr) ctrl->ShowDiceMask(logic->GetAllTwoConnectDice());
+    if (CombineLogic* logic = ctrl ? ctrl->MatchLogic() : nullptr)
+        ctrl->ShowDiceMask(logic->GetAllTwoConnectDice());
 }
 
 void PropMagnetItem::Drag(engine::PointerEventData& event) {
@@ -135,7 +136,8 @@ void PropMagnetItem::Check() {
     Show(connectEffect, false);
 
     const std::vector<DiceItem*> pair = PairOf(dice);
-    const bool merged = ctrl && pair.size() == 2 && ItemsManager::Instance().GetCount(EPropType::Magnet) > 0 &&
+    const bool merged = ctrl && pair.size() == 2 &&
+                        ItemsManager::Instance().GetCount(EPropType::Magnet) > 0 &&
                         ctrl->HandleMagnetDice(pair, dice);
     engine::Transform& t = transform();
     if (merged) {
@@ -151,7 +153,9 @@ void PropMagnetItem::Check() {
     engine::tweens::Kill(&t);
     engine::tweens::Scale(t, 1.0f, 0.2f);
     engine::Ref<engine::Image> picture = image;
-    engine::tweens::LocalMove(t, originPosition, 0.2f).OnComplete([picture] { SetAlpha(picture.get(), kRestAlpha); });
+    engine::tweens::LocalMove(t, originPosition, 0.2f).OnComplete([picture] {
+        SetAlpha(picture.get(), kRestAlpha);
+    });
 }
 
 }  // namespace quell

@@ -44,7 +44,10 @@ void RegisterPropTypes() {
         .Field("connectEffect", &PropMagnetItem::connectEffect)
         .Field("magnetEffect", &PropMagnetItem::magnetEffect)
         .Field("image", &PropMagnetItem::image);
-    r.Register<PropUndoItem>("PropUndoItem").Base<Component>().Factory().Field("propItem", &PropUndoItem::propItem);
+    r.Register<PropUndoItem>("PropUndoItem")
+        .Base<Component>()
+        .Factory()
+        .Field("propItem", &PropUndoItem::propItem);
     r.Register<PropDiamondItem>("PropDiamondItem")
         .Base<Component>()
         .Factory()

@@ -259,3 +259,35 @@ TEST(HandLayout, PairsStandSideBySideWithAGapOfThree) {
 
 }  // namespace
 }  // namespace quell::testing
+
+namespace quell::testing {
+namespace {
+
+// Something that changes the board between the hand's checks and the drop: here a listener of
+// the hand's own wasted-merge notice asks the board to move on.
+struct BoardMover {
+    MachineFsmController* machine = nullptr;
+    void Move() { machine->SwitchState(EMachineState::Prepare); }
+};
+
+TEST_F(HandTest, APlacementRefusedAtTheLastMomentKeepsThePieceInTheHand) {
+    Lay({"33...", ".....", ".....", ".....", "....."});
+    Deal({3});
+    BoardMover mover{machine()};
+    EventManager::AddEventListener("ON_PREDICT_ERROR_STEP", &mover, &BoardMover::Move);
+    // Far from the 3s, so the drop wastes their merge.
+    DragHandTo(FingerFor(*Slot(4, 4)->transform()));
+    EventManager::RemoveEventListener("ON_PREDICT_ERROR_STEP", &mover, &BoardMover::Move);
+
+    EXPECT_EQ(At(4, 4), 0);
+    ASSERT_EQ(hand()->GetHandDicesCount(), 1);
+    EXPECT_EQ(hand()->diceItems[0]->number, 3);
+    Frames(3);  // it flies home
+    EXPECT_LT(glm::length(glm::vec2(hand()->transform().localPosition())), 0.01f);
+    ASSERT_TRUE(RunUntil([&] { return controller()->IsAcceptingBoardActions(); }, 60));
+    DragHandTo(FingerFor(*Slot(0, 2)->transform()));
+    EXPECT_EQ(controller()->Recorder()->diceStep, 1) << "the same piece is placed later";
+}
+
+}  // namespace
+}  // namespace quell::testing

@@ -352,7 +352,7 @@ TEST_F(PanelTest, TheNextDiceButtonSpendsABoosterOnlyWhenItMay) {
     Frames(1);
     EXPECT_EQ(items.GetCount(EPropType::NextDice), 0);
     // With none left the tap offers more instead.
-    EXPECT_TRUE(UIPageManager::Instance().IsOpen("GetPropPanel"));
+    EXPECT_TRUE(UIPageManager::Instance().IsPageShow("GetPropPanel"));
     UIPageManager::Instance().ClosePage("GetPropPanel");
     Frames(30);
 
