@@ -65,12 +65,19 @@ bool PropHammerItem::CanDrag() {
     return ItemsManager::Instance().GetCount(EPropType::Hammer) > 0 && !inAnim;
 }
 
+void PropHammerItem::OnPointerDown(engine::PointerEventData& event) {
+    if (!beginDrag) pressDragged_ = false;
+    CommonDrageItem::OnPointerDown(event);
+}
+
 void PropHammerItem::OnClick(engine::PointerEventData& /*event*/) {
+    if (pressDragged_) return;
     if (ItemsManager::Instance().GetCount(EPropType::Hammer) <= 0) PropItem::OpenAddOffer(EPropType::Hammer);
 }
 
 void PropHammerItem::BeginDrag(engine::PointerEventData& event) {
     CommonDrageItem::BeginDrag(event);
+    pressDragged_ = true;
     SetAlpha(image.get(), 1.0f);
     engine::Transform& t = transform();
     engine::tweens::Kill(&t);

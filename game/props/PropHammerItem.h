@@ -47,6 +47,7 @@ public:
     void Init() override;
     bool CanDrag() override;
     void OnClick(engine::PointerEventData& event) override;
+    void OnPointerDown(engine::PointerEventData& event) override;
     void BeginDrag(engine::PointerEventData& event) override;
     void SlowTick() override;
     void EndDrag(engine::PointerEventData& event) override;
@@ -55,6 +56,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // The press under way picked the booster up: its release is no tap, even once the last one
+    // is spent.
+    bool pressDragged_ = false;
     void OnHint();
     DiceItem* DiceUnderAnchor() const;
     void GoHome();

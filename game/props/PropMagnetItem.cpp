@@ -49,12 +49,19 @@ bool PropMagnetItem::CanDrag() {
     return ItemsManager::Instance().GetCount(EPropType::Magnet) > 0;
 }
 
+void PropMagnetItem::OnPointerDown(engine::PointerEventData& event) {
+    if (!beginDrag) pressDragged_ = false;
+    CommonDrageItem::OnPointerDown(event);
+}
+
 void PropMagnetItem::OnClick(engine::PointerEventData& /*event*/) {
+    if (pressDragged_) return;
     if (ItemsManager::Instance().GetCount(EPropType::Magnet) <= 0) PropItem::OpenAddOffer(EPropType::Magnet);
 }
 
 void PropMagnetItem::BeginDrag(engine::PointerEventData& event) {
     CommonDrageItem::BeginDrag(event);
+    pressDragged_ = true;
     SetAlpha(image.get(), 1.0f);
     engine::Transform& t = transform();
     engine::tweens::Kill(&t);

@@ -42,6 +42,7 @@ public:
     void Init() override;
     bool CanDrag() override;
     void OnClick(engine::PointerEventData& event) override;
+    void OnPointerDown(engine::PointerEventData& event) override;
     void BeginDrag(engine::PointerEventData& event) override;
     void Drag(engine::PointerEventData& event) override;
     void SlowTick() override;
@@ -54,6 +55,9 @@ public:
     static std::vector<DiceItem*> PairOf(DiceItem* dice);
 
 private:
+    // The press under way picked the booster up: its release is no tap, even once the last one
+    // is spent.
+    bool pressDragged_ = false;
     DiceItem* DiceUnder() const;
     void TurnTo(float degrees);
 

@@ -101,7 +101,6 @@ void CommonDrageItem::OnEndDrag(engine::PointerEventData& event) {
 }
 
 void CommonDrageItem::OnPointerDown(engine::PointerEventData& event) {
-    if (!beginDrag) dragThisPress_ = false;
     if (DragStartWhenClick()) InternalBeginDrag(event);
 }
 
@@ -111,8 +110,8 @@ void CommonDrageItem::OnPointerUp(engine::PointerEventData& event) {
 
 void CommonDrageItem::OnPointerClick(engine::PointerEventData& event) {
     // A release that ends a drag over the piece itself clicks too; that is no tap. Nor is a
-    // second finger's tap on a piece the first one holds, nor the release of a press-to-drag.
-    if (!beginDrag && !dragThisPress_) OnClick(event);
+    // second finger's tap on a piece the first one holds.
+    if (!beginDrag) OnClick(event);
 }
 
 void CommonDrageItem::InternalBeginDrag(engine::PointerEventData& event) {
@@ -120,7 +119,6 @@ void CommonDrageItem::InternalBeginDrag(engine::PointerEventData& event) {
     if (beginDrag) return;
     if (!CanDrag()) return;
     beginDrag = true;
-    dragThisPress_ = true;
     dragPointerId_ = event.pointerId;
     BeginDrag(event);
     // A listener's failure must not leave the piece half picked up.

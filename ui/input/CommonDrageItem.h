@@ -89,8 +89,6 @@ private:
 
     // The finger that holds the piece; only its moves and its release count.
     int dragPointerId_ = 0;
-    // The current press started a drag, so its release is no tap.
-    bool dragThisPress_ = false;
 };
 
 }  // namespace quell
