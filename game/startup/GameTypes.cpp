@@ -5,6 +5,7 @@
 #include "game/board/PanelTypes.h"
 #include "game/rules/EffectTypes.h"
 #include "game/startup/UtilityTypes.h"
+#include "meta/HomePages.h"
 #include "meta/panels/StandInPanelTypes.h"
 #include "meta/standins/StandInPages.h"
 #include "ui/ToolkitTypes.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
     RegisterLoadingTypes();
     RegisterStandInPages();
     RegisterStandInPanelTypes();
+    RegisterHomePages();
     RegisterBoardPieceTypes();
     RegisterEffectTypes();
     RegisterUtilityTypes();

@@ -15,7 +15,6 @@
 #include "meta/panels/ReachScorePanel.h"
 #include "meta/panels/RevivalPanel.h"
 #include "meta/panels/RvWarnPanel.h"
-#include "meta/panels/SettingPanel.h"
 #include "ui/framework/UIFrameworkTypes.h"
 
 namespace quell {
@@ -43,7 +42,6 @@ void RegisterStandInPanelTypes() {
     RegisterPage<CongratsPanel>("CongratsPanel");
     RegisterPage<RatePanel>("RatePanel");
     RegisterPage<ChallengesPanel>("ChallengesPanel");
-    RegisterPage<SettingPanel>("SettingPanel");
     RegisterPage<RvWarnPanel>("RvWarnPanel");
     RegisterPage<GetItemsAnimPanel>("GetItemsAnimPanel");
 }

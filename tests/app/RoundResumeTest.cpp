@@ -145,7 +145,7 @@ protected:
 
     struct InProcess {
         std::string script;  // pointer actions, none when empty
-        int frames = 360;
+        int frames = 540;
         int botRounds = 0;  // the test bot plays that many rounds when above 0
         std::uint64_t seed = 7;
         // Called every frame before it is drawn, with the frame's number.
@@ -253,8 +253,9 @@ protected:
     engine::Application* app = nullptr;
 };
 
-// Press "Play" in the lobby once the start-up has settled.
-constexpr const char* kTapPlay = "1.0s down finger 0 540 560\n1.1s up finger 0\n";
+// Press "Play" in the lobby once the start-up has settled and the lobby shows its buttons (one to
+// two seconds after the start-up ends).
+constexpr const char* kTapPlay = "3.5s down finger 0 540 741\n3.6s up finger 0\n";
 
 TEST_F(RoundResume, ARoundLeftInTheMiddleComesBackWithItsBoardHandAndScore) {
     // The bot plays through the guide and well into its round, then the game is closed.

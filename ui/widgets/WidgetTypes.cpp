@@ -13,6 +13,7 @@
 #include "ui/widgets/UGUIButtonRotation.h"
 #include "ui/widgets/UGUIButtonScale.h"
 #include "ui/widgets/UGUIToggle.h"
+#include "ui/widgets/UIToggleBinding.h"
 #include "ui/widgets/UIToggleCell.h"
 #include "ui/widgets/UIToggleDir.h"
 #include "ui/widgets/UIToggleGoup.h"
@@ -120,6 +121,13 @@ void RegisterToggles(engine::TypeRegistry& r) {
         .Factory()
         .Field("defaultVisable", &UIToggleVisable::defaultVisable)
         .Method("OnChange", &UIToggleVisable::OnChange);
+    r.Register<UIToggleBinding>("UIToggleBinding")
+        .Base<Component>()
+        .Factory()
+        .Field("toggle", &UIToggleBinding::toggle)
+        .Field("targets", &UIToggleBinding::targets)
+        .Field("method", &UIToggleBinding::method)
+        .Method("Notify", &UIToggleBinding::Notify);
 }
 
 }  // namespace

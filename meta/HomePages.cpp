@@ -1,0 +1,27 @@
+#include "meta/HomePages.h"
+
+#include "engine/object/TypeRegistry.h"
+#include "meta/dialogs/WelcomeBackPanel.h"
+#include "meta/lobby/LobbyPanel.h"
+#include "meta/settings/SettingPanel.h"
+#include "ui/framework/UIFrameworkTypes.h"
+
+namespace quell {
+
+namespace {
+
+template <class T>
+void RegisterPage(const char* name) {
+    engine::TypeRegistry::Instance().Register<T>(name).template Base<UIPage>().Factory();
+}
+
+}  // namespace
+
+void RegisterHomePages() {
+    if (!engine::TypeRegistry::Instance().Get<UIPage>()) RegisterUIFrameworkTypes();
+    RegisterPage<LobbyPanel>("LobbyPanel");
+    RegisterPage<SettingPanel>("SettingPanel");
+    RegisterPage<WelcomeBackPanel>("WelcomeBackPanel");
+}
+
+}  // namespace quell

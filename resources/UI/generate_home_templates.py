@@ -1,0 +1,300 @@
+#!/usr/bin/env python3
+"""Writes the templates of the home pages: the lobby, the backgrounds, settings, skins, the daily
+wheel and its reward page, the VIP reward, welcome-back, rate, privacy, shop and offer pages.
+
+Run it from anywhere: python3 resources/UI/generate_home_templates.py
+Node names are what the pages' views bind; positions are in the 1080 x 1920 reference canvas, from
+the parent's anchor, y up. The art comes from resources/Atlas/generate_home_art.py.
+"""
+
+import json
+import os
+
+RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+BOLD = "Fonts/DejaVuSans-Bold"
+A = "Atlas/Home/"
+SLATE = "#2F3B45FF"
+POP = "UI/Home/PagePop"
+
+
+def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, active=True, stretch=False,
+         anchor=None, pivot=None, scale=None):
+    rect = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]} if stretch else {"pos": list(pos),
+                                                                                          "size": list(size)}
+    if anchor:
+        rect["anchorMin"] = rect["anchorMax"] = list(anchor)
+    if pivot:
+        rect["pivot"] = list(pivot)
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    n["rect"] = rect
+    if scale is not None:
+        n["scale"] = [scale, scale, 1]
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(sprite, color=None, raycast=False, sliced=False, **fields):
+    c = {"type": "Image", "sprite": sprite}
+    if sliced:
+        c["imageType"] = "sliced"
+    if color:
+        c["color"] = color
+    c["raycastTarget"] = raycast
+    c.update(fields)
+    return c
+
+
+def text(value, size, color="#FFFFFFFF", bold=True, align="center", **fields):
+    c = {"type": "Text", "text": value, "size": size, "align": align, "color": color, "raycastTarget": False}
+    if bold:
+        c["font"] = BOLD
+    c.update(fields)
+    return c
+
+
+def shadow(color="#1B3A4DCC", distance=(0, -4)):
+    return {"type": "UGUIShadow", "effectColor": color, "effectDistance": list(distance)}
+
+
+def comp(type_name, **fields):
+    c = {"type": type_name}
+    c.update(fields)
+    return c
+
+
+def paths(tree, prefix=""):
+    out = {}
+    for child in tree.get("children", []):
+        p = child["name"] if not prefix else prefix + "/" + child["name"]
+        out.setdefault(child["name"], p)
+        out.update({k: v for k, v in paths(child, p).items() if k not in out})
+    return out
+
+
+def binding(tree, keys, orders=None):
+    """The page's UIMono: `keys` are (node name, component type or None for the node)."""
+    where = paths(tree)
+    values = [where[k] if kind is None else "%s:%s" % (where[k], kind) for k, kind in keys]
+    return {"type": "UIMono", "uiType": 0, "keyList": [k for k, _ in keys], "valueList": values,
+            "orderList": orders if orders is not None else [":UIOrder"]}
+
+
+def write_json(relative, data):
+    path = os.path.join(RESOURCES, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def button(name, pos, size, sprite, label=None, label_size=60, children=None, anchor=None, active=True,
+           sliced=True, label_pos=(0, 6), label_color="#FFFFFFFF"):
+    kids = []
+    if label is not None:
+        kids.append(node("Text", pos=label_pos, stretch=True, comps=[text(label, label_size, label_color)]))
+    kids += children or []
+    return node(name, pos, size, anchor=anchor, active=active,
+                comps=[image(sprite, raycast=True, sliced=sliced),
+                       comp("Button", transition="colorTint", pressedColor="#D9D9D9FF")],
+                children=kids)
+
+
+def page(name, children, keys, animated=True, mask=True, extra=None):
+    """A full-screen page: an optional dimming mask behind `children`, the binding, the pop animation."""
+    kids = []
+    if mask:
+        kids.append(node("Image_Mask", stretch=True, comps=[image(A + "white", "#061821B8", raycast=True)]))
+    kids += children
+    tree = {"name": name, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "children": kids}
+    comps = [comp("Canvas"), comp("UIOrder")]
+    if animated:
+        comps.append(comp("CanvasGroup"))
+    comps.append(binding(tree, keys))
+    if animated:
+        comps += [comp("Animator", controller=POP),
+                  comp("UIPageAnimation", animators=[":Animator"], enterTime=0.25, exitTime=0.2)]
+    comps += extra or []
+    tree["components"] = comps
+    return tree
+
+
+def panel(size, children, title=None, pos=(0, 0)):
+    kids = []
+    if title:
+        kids.append(node("Title", pos=(0, -10), size=(620, 150), anchor=(0.5, 1),
+                         comps=[image(A + "ribbon", sliced=True)],
+                         children=[node("Text_Title", pos=(0, 10), stretch=True, comps=[text(title, 64)])]))
+    kids += children
+    return node("Panel", pos, size, comps=[image(A + "panel", sliced=True, raycast=True)], children=kids)
+
+
+def close_button(anchor=(1, 1), pos=(-30, -30)):
+    return node("Button_Close", pos, (130, 130), anchor=anchor,
+                comps=[image(A + "close", raycast=True), comp("Button", transition="colorTint", pressedColor="#D9D9D9FF")])
+
+
+# ---- the lobby ----------------------------------------------------------------------------------
+
+def lobby():
+    def entry(name, pos, icon, label_node, dot=False):
+        kids = [node("Icon", (0, 10), (130, 130), comps=[image(A + icon)])]
+        if dot:
+            kids.append(node("RedDot", (-8, -8), (56, 56), anchor=(1, 1), active=False, comps=[image(A + "red_dot")]))
+        return node(name, pos, (180, 180), anchor=(0.5, 0),
+                    comps=[image(A + "round_blue", raycast=True),
+                           comp("Button", transition="colorTint", pressedColor="#D9D9D9FF")],
+                    children=kids + [label_node])
+
+    def small(name, icon, dot=False):
+        kids = [node("Icon", (0, 4), (96, 96), comps=[image(A + icon)])]
+        if dot:
+            kids.append(node("RedDot", (-4, -4), (48, 48), anchor=(1, 1), active=False, comps=[image(A + "red_dot")]))
+        return node(name, (0, 0), (140, 140),
+                    comps=[image(A + "round_blue", raycast=True),
+                           comp("Button", transition="colorTint", pressedColor="#D9D9D9FF")],
+                    children=kids)
+
+    def label(name, value):
+        return node(name, (0, -40), (260, 60), anchor=(0.5, 0), active=False,
+                    comps=[text(value, 40), shadow()])
+
+    btn_root = node("BtnRoot", stretch=True, comps=[comp("CanvasGroup")], children=[
+        node("TopRightLayout", (-30, -40), (480, 150), anchor=(1, 1), pivot=(1, 1),
+             comps=[comp("GridLayoutGroup", cellSize=[140, 140], spacing=[20, 20], childAlignment="upperRight",
+                         constraint="fixedColumnCount", constraintCount=3)],
+             children=[small("Button_Facebook", "icon_link"), small("Button_VIP", "icon_vip", dot=True),
+                       small("Button_Setting", "icon_setting")]),
+        node("Logo", (0, -400), (440, 440), anchor=(0.5, 1), comps=[image(A + "logo_dice")], children=[
+            node("Title", (0, -250), (1000, 150), comps=[text("Quellbrook", 120), shadow("#0D2F46FF", (0, -8))]),
+        ]),
+        button("Button_Play", (0, 700), (600, 200), A + "button_orange", "Play", 90, anchor=(0.5, 0), children=[
+            node("LightPlay", stretch=True, comps=[image(A + "white", "#FFFFFF00"), comp("UGUIFlowlight")]),
+        ]),
+        button("Button_Challenge", (0, 500), (600, 160), A + "button_blue", "Challenges", 58, anchor=(0.5, 0),
+               label_pos=(30, 6), children=[
+                   node("Icon", (70, 4), (100, 100), anchor=(0, 0.5), comps=[image(A + "icon_challenge")]),
+                   node("ChallengesLock", (-70, 4), (90, 90), anchor=(1, 0.5), comps=[image(A + "icon_lock")]),
+                   node("LightChallenge", stretch=True, comps=[image(A + "white", "#FFFFFF00"), comp("UGUIFlowlight")]),
+               ]),
+        entry("Button_Achievement", (-270, 250), "icon_trophy", label("Text1", "Results"), dot=True),
+        entry("Button_Lottery", (0, 250), "icon_wheel", label("Text2", "Wheel")),
+        entry("Button_Skin", (270, 250), "icon_palette", label("Text3", "Themes")),
+        node("Text4", (0, 50), (900, 60), anchor=(0.5, 0), active=False,
+             comps=[text("Merge three to climb higher", 36, "#CFE6EBFF", bold=False)]),
+        node("hand", (230, 420), (130, 130), anchor=(0.5, 0), active=False, comps=[image(A + "hand")]),
+        node("Img_NewBottom", (0, 0), (10, 10), active=False, comps=[image(A + "round_bottom", sliced=True)]),
+    ])
+    # The light sweeps of the achievement entry ride on its picture.
+    for c in btn_root["children"]:
+        if c["name"] == "Button_Achievement":
+            c["children"].append(node("LightAchievements", stretch=True,
+                                      comps=[image(A + "white", "#FFFFFF00"), comp("UGUIFlowlight")]))
+        if c["name"] in ("Button_Achievement", "Button_Lottery", "Button_Skin"):
+            for k in c["children"]:
+                if k["name"] == "Icon":
+                    k["rect"]["size"] = [120, 120]
+    loading = node("LoadingRoot", stretch=True, comps=[comp("CanvasGroup")], children=[
+        node("Spinner", (0, 300), (140, 140), anchor=(0.5, 0), comps=[image(A + "spinner")]),
+        node("Text", (0, 200), (800, 70), anchor=(0.5, 0), comps=[text("Loading...", 44)]),
+    ])
+    lottery_icon_fix(btn_root)
+    tree = {"name": "LobbyPanel", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+            "children": [btn_root, loading]}
+    keys = [("Button_Setting", "Button"), ("Button_Play", "Button"), ("Button_Challenge", "Button"),
+            ("Button_Achievement", "Button"), ("Button_Lottery", "Button"), ("Button_Skin", "Button"),
+            ("Button_Facebook", "Button"), ("Button_VIP", "Button"), ("BtnRoot", "CanvasGroup"),
+            ("LoadingRoot", "CanvasGroup"), ("LotteryIcon", None), ("hand", None), ("LightPlay", "UGUIFlowlight"),
+            ("LightChallenge", "UGUIFlowlight"), ("LightAchievements", "UGUIFlowlight"), ("ChallengesLock", None),
+            ("Logo", "Image"), ("TopRightLayout", "GridLayoutGroup"), ("Img_NewBottom", "Image"), ("Text1", None),
+            ("Text2", None), ("Text3", None), ("Text4", None)]
+    tree["components"] = [comp("Canvas"), comp("UIOrder"), binding(tree, keys)]
+    write_json("UI/LobbyPanel.prefab.json", tree)
+
+
+def lottery_icon_fix(btn_root):
+    """The wheel picture of the lottery entry is the node that turns."""
+    for c in btn_root["children"]:
+        if c["name"] == "Button_Lottery":
+            for k in c["children"]:
+                if k["name"] == "Icon":
+                    k["name"] = "LotteryIcon"
+
+
+# ---- settings -----------------------------------------------------------------------------------
+
+def switch_row(name, y, icon, value):
+    """A settings switch: the toggle's track picture follows its value through the template."""
+    return node(name, (0, y), (760, 130), comps=[
+        image(A + "white", "#00000000", raycast=True),
+        comp("Toggle"),
+        comp("UIToggleBinding", targets=["%s/Switch:UIToggleImageChange" % ("Panel/" + name)], method="OnValueChanged"),
+    ], children=[
+        node("Icon", (70, 0), (90, 90), anchor=(0, 0.5), comps=[image(A + icon)]),
+        node("Label", (150, 0), (420, 100), anchor=(0, 0.5), pivot=(0, 0.5),
+             comps=[text(value, 50, SLATE, align="left")]),
+        node("Switch", (-100, 0), (160, 120), anchor=(1, 0.5),
+             comps=[comp("UIToggleImageChange", NormalImg=["Panel/%s/Switch/Off" % name],
+                         SelectedImg=["Panel/%s/Switch/On" % name])],
+             children=[node("Off", stretch=True, comps=[image(A + "switch_off")]),
+                       node("On", stretch=True, active=False, comps=[image(A + "switch_on")])]),
+    ])
+
+
+def settings():
+    rows = [("Toggle_Music", "icon_music", "Music"), ("Toggle_Sound", "icon_sound", "Sound"),
+            ("Toggle_Vibration", "icon_vibration", "Vibration"), ("Toggle_Notification", "icon_bell", "Reminders"),
+            ("Toggle_Style", "icon_digits", "Number faces")]
+    kids = [switch_row(n, 450 - i * 140, icon, label) for i, (n, icon, label) in enumerate(rows)]
+    kids += [
+        button("Button_Resume", (-195, -320), (360, 140), A + "button_green", "Resume", 52),
+        button("Button_Restart", (195, -320), (360, 140), A + "button_orange", "Restart", 52),
+        button("Button_Home", (-195, -480), (360, 140), A + "button_blue", "Home", 52),
+        button("Button_Share", (195, -480), (360, 140), A + "button_blue", "Share", 52),
+        button("Button_Contact", (0, -630), (740, 120), A + "button_grey", "Contact us", 48),
+        close_button(),
+    ]
+    tree = page("SettingPanel", [panel((900, 1560), kids, "Settings")],
+                [("Button_Close", "Button"), ("Toggle_Sound", "Toggle"), ("Toggle_Music", "Toggle"),
+                 ("Toggle_Vibration", "Toggle"), ("Toggle_Notification", "Toggle"), ("Toggle_Style", "Toggle"),
+                 ("Button_Restart", "Button"), ("Button_Resume", "Button"), ("Button_Home", "Button"),
+                 ("Button_Contact", "Button"), ("Button_Share", "Button")])
+    write_json("UI/SettingPanel.prefab.json", tree)
+
+
+# ---- welcome back -------------------------------------------------------------------------------
+
+def gift_slot(name, pos):
+    return node(name, pos, (180, 220), active=False, children=[
+        node("Back", (0, 20), (180, 180), comps=[image(A + "slot")]),
+        node("Icon", (0, 20), (130, 130), comps=[image("Atlas/Item/item_hammer")]),
+        node("Text", (0, -95), (180, 60), comps=[text("x1", 46, SLATE)]),
+    ])
+
+
+def welcome_back():
+    slots = [gift_slot("Item%d" % i, (-285 + 190 * i, 0)) for i in range(4)]
+    kids = [
+        node("Gift", (0, 330), (260, 260), comps=[image(A + "gift")]),
+        node("Text_Info", (0, 150), (760, 80), comps=[text("A gift for your return!", 46, SLATE)]),
+        node("Bonus", (0, -60), (780, 240), children=slots),
+        button("Button_Collect", (0, -330), (480, 150), A + "button_orange", "Collect", 64),
+        close_button(),
+    ]
+    tree = page("WelcomeBackPanel", [panel((900, 1080), kids, "Welcome back")],
+                [("Button_Close", "Button"), ("Button_Collect", "Button"), ("Bonus", None)])
+    write_json("UI/WelcomeBackPanel.prefab.json", tree)
+
+
+def main():
+    lobby()
+    settings()
+    welcome_back()
+
+
+if __name__ == "__main__":
+    main()

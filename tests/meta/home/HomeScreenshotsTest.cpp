@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/OffscreenRenderer.h"
+#include "tests/meta/home/HomeFixture.h"
+
+namespace quell {
+namespace {
+
+// Every home page drawn over the lobby; QUELL_SCREENSHOT_DIR keeps the pictures.
+class HomeScreenshots : public testing::HomeFixture {
+protected:
+    void Shoot(const std::string& name) {
+        auto renderer = engine::OffscreenRenderer::Create(1080, 1920);
+        ASSERT_NE(renderer, nullptr);
+        renderer->RenderFrame(scene());
+        if (const char* keep = std::getenv("QUELL_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(renderer->SavePng(std::filesystem::path(keep) / (name + ".png")));
+        }
+        // The middle of every page is drawn, not left black.
+        const engine::Color middle = renderer->PixelAt(540, 960);
+        EXPECT_GT(middle.r + middle.g + middle.b, 0.15f) << name;
+    }
+};
+
+TEST_F(HomeScreenshots, EveryPageDraws) {
+    UntilInitFinished();
+    Frames(20);
+    Shoot("LobbyPanel");
+    struct Shot {
+        const char* id;
+        std::any arg;
+    };
+    for (const Shot& shot : {Shot{"SettingPanel", {}}, Shot{"WelcomeBackPanel", 7}}) {
+        Open(shot.id, shot.arg);
+        Frames(5);
+        Shoot(shot.id);
+        pages().ClosePage(shot.id);
+        Frames(5);
+    }
+}
+
+}  // namespace
+}  // namespace quell
