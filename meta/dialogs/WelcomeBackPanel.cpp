@@ -56,28 +56,22 @@ void WelcomeBackPanel::OnInit() {
     WireClick(this, view->Button_Collect.get(), &WelcomeBackPanel::ClickButtonCollect);
 }
 
-bool WelcomeBackPanel::OnOpen(const std::any& arg) {
-    // The page is only ever opened for an absence of two days or more; anything else is the
-    // opener's mistake and would show a gift nobody chose.
-    if (DaysOf(arg) < 2) {
-        QLog::Error("WelcomeBackPanel: opened for {0} days of absence, nothing to give",
-                    std::to_string(DaysOf(arg)));
-        return false;
-    }
-    return true;
-}
-
 void WelcomeBackPanel::OnRefresh(const std::any& args) {
     if (items.empty() && view->Bonus) {
         engine::Transform& bonus = view->Bonus->transform();
         for (int i = 0; i < bonus.childCount(); ++i) items.emplace_back(&bonus.GetChild(i)->gameObject());
     }
     const int days = DaysOf(args);
-    broken_ = static_cast<int>(items.size()) < kMostGifts;
-    if (broken_)
+    const bool broken = static_cast<int>(items.size()) < kMostGifts;
+    if (broken)
         QLog::Error("WelcomeBackPanel: {0} gift slots, a gift needs up to 4", std::to_string(items.size()));
-    if (days < 2 || broken_) {
-        // Nothing is drawn for a short absence, and a page that cannot show the gift gives none.
+    // Only the lobby opens the page, for two days or more; anything else would show a gift nobody
+    // chose.
+    if (days < 2)
+        QLog::Error("WelcomeBackPanel: opened for {0} days of absence, nothing to give",
+                    std::to_string(days));
+    if (days < 2 || broken) {
+        // Nothing is drawn, and a page that cannot show the gift gives none.
         itemDict.clear();
         UIPageManager::Instance().ClosePage(ID());
         return;

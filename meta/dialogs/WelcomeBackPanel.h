@@ -42,13 +42,9 @@ public:
     GiftSet itemDict;
 
     void OnInit() override;
-    bool OnOpen(const std::any& arg) override;
     void OnRefresh(const std::any& args) override;
     void ClickButtonCollect();
     void ClickButtonClose();
-
-private:
-    bool broken_ = false;
 };
 
 }  // namespace quell

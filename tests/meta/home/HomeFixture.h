@@ -124,6 +124,18 @@ protected:
         }
         return names;
     }
+    // The parameters of the last tracking event of that name (null when none was sent).
+    nlohmann::json LastEventParams(std::string_view name) const {
+        nlohmann::json found;
+        std::ifstream in(dataDir / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const auto entry = nlohmann::json::parse(line, nullptr, false);
+            if (entry.is_object() && entry.value("service", "") == "tracking" &&
+                entry.value("call", "") == "event" && entry.value("name", "") == name)
+                found = entry.value("params", nlohmann::json::object());
+        }
+        return found;
+    }
     int EventCount(std::string_view name) const {
         int n = 0;
         for (const std::string& e : Events()) n += e == name;
