@@ -140,13 +140,14 @@ void TextGenerator::Parse(std::u32string_view text, const TextGenerationSettings
     }
 }
 
-float TextGenerator::Advance(std::size_t i, char32_t previous, const TextGenerationSettings& s) const {
+float TextGenerator::Advance(std::size_t i, char32_t previous, const TextGenerationSettings& s,
+                             float& kerning) const {
+    kerning = 0.0f;
     const CharInfo& c = chars_[i];
     if (!s.font || c.hidden || IsControl(c.cp)) return 0.0f;
     if (c.cp == U'\t') return 4.0f * s.font->Glyph(U' ', c.size).advance;
-    float advance = s.font->Glyph(c.cp, c.size).advance;
-    if (previous) advance += s.font->Kerning(previous, c.cp, c.size);
-    return advance;
+    if (previous) kerning = s.font->Kerning(previous, c.cp, c.size);
+    return s.font->Glyph(c.cp, c.size).advance + kerning;
 }
 
 void TextGenerator::BreakLines(const TextGenerationSettings& s) {
@@ -171,7 +172,7 @@ void TextGenerator::BreakLines(const TextGenerationSettings& s) {
 
     for (std::size_t i = 0; i < n;) {
         CharInfo& c = chars_[i];
-        c.advance = 0;
+        c.advance = c.kerning = 0;
         if (c.hidden) {
             ++i;
             continue;
@@ -181,7 +182,8 @@ void TextGenerator::BreakLines(const TextGenerationSettings& s) {
             ++i;
             continue;
         }
-        const float advance = Advance(i, previous, s);
+        float kerning = 0;
+        const float advance = Advance(i, previous, s, kerning);
         const bool space = IsSpace(c.cp), wide = IsWide(c.cp);
         if (wrap && !space && hasContent && pen + advance > limit) {
             if (lastBreak != kNone && lastBreak > lineStart) {
@@ -198,6 +200,7 @@ void TextGenerator::BreakLines(const TextGenerationSettings& s) {
             breakWidth = content;
         }
         c.advance = advance;
+        c.kerning = kerning;
         pen += advance;
         if (space) {
             lastBreak = i + 1;
@@ -285,6 +288,8 @@ void TextGenerator::BuildQuads(const TextGenerationSettings& s) {
             Color color = s.color;
             if (c.hasColor) color = {c.color.r, c.color.g, c.color.b, c.color.a * s.color.a};
             const Color32 c32 = Color32::From(color);
+            // The kerning of a pair moves its second glyph, before that glyph is drawn.
+            pen += c.kerning;
             Font::GlyphImage glyph;
             if (drawable(static_cast<std::size_t>(i), k)) glyph = font->RequestGlyph(c.cp, pixelSize(c.size));
             if (glyph.empty) {
@@ -300,7 +305,7 @@ void TextGenerator::BuildQuads(const TextGenerationSettings& s) {
                 vertices_.push_back(UIVertex::Simple({x1, y0, 0}, c32, {uv.z, uv.y, 0, 0}));
                 vertices_.push_back(UIVertex::Simple({x0, y0, 0}, c32, {uv.x, uv.y, 0, 0}));
             }
-            pen += c.advance;
+            pen += c.advance - c.kerning;
         }
     }
 }

@@ -80,12 +80,14 @@ private:
         bool hasColor = false;
         Color color;
         float advance = 0;  // kerning with the previous character included, set per line
+        float kerning = 0;  // the part of `advance` that moves this glyph against the previous one
     };
 
     void Parse(std::u32string_view text, const TextGenerationSettings& s);
     void BreakLines(const TextGenerationSettings& s);
     void BuildQuads(const TextGenerationSettings& s);
-    float Advance(std::size_t i, char32_t previous, const TextGenerationSettings& s) const;
+    // The pen's move over character i; `kerning` receives its kerning with `previous`.
+    float Advance(std::size_t i, char32_t previous, const TextGenerationSettings& s, float& kerning) const;
 
     std::vector<CharInfo> chars_;
     std::vector<TextLineInfo> lines_;

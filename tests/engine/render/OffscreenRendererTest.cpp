@@ -7,6 +7,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/SdlWindowRenderer.h"
+#include "engine/resources/Font.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -192,6 +193,69 @@ TEST_F(OffscreenTest, MaterialEffectsChangeThePixels) {
     EXPECT_TRUE(Near(Render(153, 150), kBlue));
     EXPECT_TRUE(Near(renderer->PixelAt(100, 150), Color(0.4f, 0.4f, 0.4f)));
     EXPECT_TRUE(Near(renderer->PixelAt(160, 150), Color::Black()));
+}
+
+// A word drawn as one label must look exactly like its letters drawn one by one where the font's
+// advances and kerning put them, at every size the game's labels use.
+TEST(OffscreenText, ALabelLooksAsTheFontDrawsItAtEverySize) {
+    std::shared_ptr<const Font> font = Resources::LoadFont("");
+    if (!font) GTEST_SKIP() << "no default font on this machine";
+    constexpr int kW = 400, kH = 140;
+    auto renderer = OffscreenRenderer::Create(kW, kH);
+    ASSERT_NE(renderer, nullptr);
+    renderer->SetClearColor(Color::White());
+    Screen::Set(kW, kH);
+    const std::u32string word = U"Tap";
+    bool kerned = false;
+    for (int size : {13, 15, 20, 28, 40, 56, 84}) {
+        auto draw = [&](bool whole) {
+            Scene scene;
+            GameObject* root = scene.CreateObject("Canvas", nullptr, true);
+            root->AddComponent<Canvas>();
+            auto label = [&](const std::string& s, float pen) {
+                GameObject* obj = scene.CreateObject("Label", root, true);
+                obj->rectTransform()->SetSizeDelta({300, 120});
+                obj->rectTransform()->SetAnchoredPosition({pen, 0});
+                auto* text = obj->AddComponent<Text>();
+                text->SetFont(font);
+                text->SetFontSize(size);
+                text->SetAlignment(TextAnchor::MiddleLeft);
+                text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+                text->SetColor(Color::Black());
+                text->SetText(s);
+            };
+            if (whole) {
+                label("Tap", 0);
+            } else {
+                float pen = 0;
+                for (std::size_t i = 0; i < word.size(); ++i) {
+                    if (i > 0) {
+                        const float kerning = font->Kerning(word[i - 1], word[i], size);
+                        kerned = kerned || kerning != 0;
+                        pen += font->Glyph(word[i - 1], size).advance + kerning;
+                    }
+                    label(std::string(1, static_cast<char>(word[i])), pen);
+                }
+            }
+            renderer->RenderFrame(scene);
+            std::vector<float> pixels;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) pixels.push_back(renderer->PixelAt(x, y).r);
+            return pixels;
+        };
+        const std::vector<float> whole = draw(true);
+        if (size == 20) {
+            auto file = std::filesystem::temp_directory_path() / "quell_text_tap.png";
+            renderer->SavePng(file);  // to look at
+        }
+        const std::vector<float> letters = draw(false);
+        int differing = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i)
+            if (std::fabs(whole[i] - letters[i]) > 0.05f) ++differing;
+        EXPECT_EQ(differing, 0) << "size " << size;
+    }
+    EXPECT_TRUE(kerned) << "the font kerns none of the pairs: the test shows nothing";
+    Screen::Set(1080, 1920);
 }
 
 TEST_F(OffscreenTest, BatchesGraphicsThatShareATextureAndSavesPng) {
