@@ -35,28 +35,31 @@ public:
 template <>
 class ActionManager::DelegateAction<> : public IDelegateAction<> {
 public:
-    explicit DelegateAction(std::function<void()> action) : action(std::move(action)) {}
-    // A copy runs, so a callback may release (or destroy) its own holder while it runs.
+    explicit DelegateAction(std::function<void()> action)
+        : action(action ? std::make_shared<std::function<void()>>(std::move(action)) : nullptr) {}
+    // The call goes through a local copy of the pointer, so a callback may release (or destroy) its
+    // own holder while it runs, and a callback that keeps state keeps it from call to call.
     void Invoke() override {
-        if (auto run = action) run();
+        if (auto run = action) (*run)();
     }
-    void Release() override { action = nullptr; }
+    void Release() override { action.reset(); }
 
 private:
-    std::function<void()> action;
+    std::shared_ptr<std::function<void()>> action;
 };
 
 template <class T>
 class ActionManager::DelegateAction<T> : public IDelegateAction<T> {
 public:
-    explicit DelegateAction(std::function<void(const T&)> action) : action(std::move(action)) {}
+    explicit DelegateAction(std::function<void(const T&)> action)
+        : action(action ? std::make_shared<std::function<void(const T&)>>(std::move(action)) : nullptr) {}
     void Invoke(const T& value) override {
-        if (auto run = action) run(value);
+        if (auto run = action) (*run)(value);
     }
-    void Release() override { action = nullptr; }
+    void Release() override { action.reset(); }
 
 private:
-    std::function<void(const T&)> action;
+    std::shared_ptr<std::function<void(const T&)>> action;
 };
 
 namespace detail {
@@ -68,16 +71,17 @@ void ReportEmptyFunc();
 template <class T>
 class ActionManager::DelegateFunc : public IDelegateFunc<T> {
 public:
-    explicit DelegateFunc(std::function<T()> func) : func(std::move(func)) {}
+    explicit DelegateFunc(std::function<T()> func)
+        : func(func ? std::make_shared<std::function<T()>>(std::move(func)) : nullptr) {}
     T Invoke() override {
-        if (auto run = func) return run();
+        if (auto run = func) return (*run)();
         detail::ReportEmptyFunc();
         return T{};
     }
-    void Release() override { func = nullptr; }
+    void Release() override { func.reset(); }
 
 private:
-    std::function<T()> func;
+    std::shared_ptr<std::function<T()>> func;
 };
 
 }  // namespace quell

@@ -79,5 +79,31 @@ TEST(ActionManager, AHolderReleasedFromItsOwnCallbackFinishesTheCall) {
     holder->Invoke();  // released: nothing happens
 }
 
+TEST(ActionManager, ACallbackKeepsItsStateFromCallToCall) {
+    auto counter = ActionManager::GetFunc<bool>([calls = 0]() mutable { return ++calls == 3; });
+    EXPECT_FALSE(counter->Invoke());
+    EXPECT_FALSE(counter->Invoke());
+    EXPECT_TRUE(counter->Invoke());
+
+    int last = 0;
+    auto action = ActionManager::GetAction([&last, n = 0]() mutable { last = ++n; });
+    action->Invoke();
+    action->Invoke();
+    EXPECT_EQ(last, 2);
+}
+
+TEST(ActionManager, AHolderDestroyedByItsOwnCallbackFinishesTheCall) {
+    std::unique_ptr<IDelegateAction<int>> holder;
+    std::string seen;
+    std::string text = "a long enough text to live on the heap, not in a small buffer";
+    holder = ActionManager::GetAction<int>([&, text](const int&) {
+        holder.reset();
+        seen = text;
+    });
+    holder->Invoke(1);
+    EXPECT_EQ(seen, text);
+    EXPECT_EQ(holder, nullptr);
+}
+
 }  // namespace
 }  // namespace quell
