@@ -12,6 +12,7 @@
 #include "core/actions/ActionManager.h"
 #include "core/async/AsyncProcessor.h"
 #include "core/async/TaskAsyncProcessor.h"
+#include "core/time/TimeUtils.h"
 #include "engine/app/Application.h"
 #include "engine/object/Ref.h"
 #include "engine/scene/Component.h"
@@ -42,12 +43,12 @@ public:
     void Tick();
 
     static std::uint32_t AddProcessor(std::unique_ptr<AsyncProcessor> pros);
-    // Seconds are truncated to whole milliseconds.
+    // Seconds become whole milliseconds, truncated (TimeUtils::SecondsToMs).
     template <std::floating_point F>
     static std::uint32_t AddTimeProcessor(F tarTime, Callback action, Callback preFrame = {},
                                           bool useRealTime = false) {
-        return AddTimeProcessor(static_cast<int>(static_cast<double>(tarTime) * 1000.0), std::move(action),
-                                std::move(preFrame), useRealTime);
+        return AddTimeProcessor(static_cast<int>(TimeUtils::SecondsToMs(static_cast<double>(tarTime))),
+                                std::move(action), std::move(preFrame), useRealTime);
     }
     static std::uint32_t AddTimeProcessor(int tarTimeMs, Callback action, Callback preFrame = {},
                                           bool useRealTime = false);

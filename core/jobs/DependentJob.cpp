@@ -4,6 +4,7 @@
 
 #include "core/routine/RoutineRunner.h"
 #include "core/text/StringUtils.h"
+#include "core/time/TimeUtils.h"
 #include "engine/app/Time.h"
 #include "engine/object/Log.h"
 
@@ -59,8 +60,7 @@ std::string DependentJob::DependenciesToString() const {
 std::int64_t DependentJob::ElapsedMs() const {
     if (!_stopwatch.started) return 0;
     double end = _stopwatch.running ? engine::Time::realtimeSinceStartup() : _stopwatch.stopSeconds;
-    // Frame times are sums of doubles: a hair of tolerance keeps 0.3 s from reading 299 ms.
-    return static_cast<std::int64_t>((end - _stopwatch.startSeconds) * 1000.0 + 1e-6);
+    return TimeUtils::SecondsToMs(end - _stopwatch.startSeconds);
 }
 
 void DependentJob::StopStopwatch() {

@@ -1,6 +1,7 @@
 #include "core/time/TimeUtils.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/log/QLog.h"
 #include "engine/app/Clocks.h"
@@ -49,6 +50,10 @@ std::string TimeUtils::HoursDecs(std::int64_t t) {
     }
     if (s >= 3600) return std::to_string(s / 3600);
     return {};
+}
+
+std::int64_t TimeUtils::SecondsToMs(double seconds) {
+    return std::llround(seconds * 1e6) / 1000;
 }
 
 }  // namespace quell

@@ -23,6 +23,10 @@ public:
     // Whole days and hours of `t` milliseconds, numbers only: "1 1" for 25 hours, "1" for a day or
     // for an hour, "" under an hour.
     static std::string HoursDecs(std::int64_t t);
+    // Whole milliseconds of `seconds`, truncated toward zero after rounding to the nearest
+    // microsecond, so that a float's representation error does not cost a millisecond
+    // (0.7 gives 700, 0.0015 gives 1).
+    static std::int64_t SecondsToMs(double seconds);
 };
 
 }  // namespace quell

@@ -29,11 +29,8 @@ namespace quell {
 
 namespace {
 
-// Timed board steps are scheduled in whole milliseconds, rounded so that 0.1 * 3 + 0.6 * 3 is
-// 2100 ms and not one short.
 std::uint32_t After(double seconds, AsyncProcessorManager::Callback action) {
-    return AsyncProcessorManager::AddTimeProcessor(static_cast<int>(std::lround(seconds * 1000.0)),
-                                                   std::move(action));
+    return AsyncProcessorManager::AddTimeProcessor(seconds, std::move(action));
 }
 
 DiceData ToDiceData(const DiceItem& dice) {

@@ -108,5 +108,16 @@ TEST(TimeUtils, HoursDecsGivesWholeDaysAndHours) {
     for (const Case& c : cases) EXPECT_EQ(TimeUtils::HoursDecs(c.ms), c.text) << c.ms << " ms";
 }
 
+TEST(TimeUtils, SecondsBecomeTheWholeMillisecondsTheyName) {
+    const struct {
+        double seconds;
+        std::int64_t ms;
+    } cases[] = {
+        {0.7f, 700}, {0.35f, 350},  {0.1 * 3 + 0.6 * 3, 2100}, {0.0015, 1}, {0.0019994, 1},
+        {0.0, 0},    {-0.7f, -700}, {86400.25, 86400250},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TimeUtils::SecondsToMs(c.seconds), c.ms) << c.seconds;
+}
+
 }  // namespace
 }  // namespace quell
