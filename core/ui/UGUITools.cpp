@@ -225,25 +225,16 @@ void UGUITools::DestroyImmediate(engine::Object* obj) {
 }
 
 void UGUITools::InvokeIfPresent(engine::Object& target, const std::string& method,
-                                std::span<const engine::Value> args) {
-    const engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
-    const engine::TypeInfo* type = registry.Of(target);
-    const engine::MethodInfo* info = type ? type->FindMethod(method) : nullptr;
-    if (!info || info->params.size() != args.size()) return;
-    try {
-        registry.Invoke(target, method, args);
-    } catch (const engine::ReflectionError& e) {
-        engine::Log::Error("{}: {}", GetFuncName(&target, method), e.what());
-    }
+                                const engine::Value* argument) {
+    engine::TypeRegistry::Instance().SendMessage(target, method, argument);
 }
 
 void UGUITools::Broadcast(const std::string& funcName) {
-    for (engine::Component* c : FindActive<engine::Component>()) InvokeIfPresent(*c, funcName, {});
+    for (engine::Component* c : FindActive<engine::Component>()) InvokeIfPresent(*c, funcName, nullptr);
 }
 
 void UGUITools::Broadcast(const std::string& funcName, const engine::Value& param) {
-    for (engine::Component* c : FindActive<engine::Component>())
-        InvokeIfPresent(*c, funcName, std::span<const engine::Value>(&param, 1));
+    for (engine::Component* c : FindActive<engine::Component>()) InvokeIfPresent(*c, funcName, &param);
 }
 
 bool UGUITools::Save(const std::string& fileName, std::optional<std::span<const std::uint8_t>> bytes) {

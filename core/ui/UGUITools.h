@@ -134,14 +134,15 @@ public:
     static void DestroyChildren(engine::Transform* t);
     static void DestroyImmediate(engine::Object* obj);
 
-    // ---- calls by method name (through the type registry; no receiver required)
+    // ---- calls by method name (through the type registry; no receiver required; a method without
+    // parameters is called without the argument, one of one parameter gets it when it fits)
     static void Broadcast(const std::string& funcName);
     static void Broadcast(const std::string& funcName, const engine::Value& param);
     // The method of that name without arguments, on every component T of the object.
     template <class T>
     static void Execute(engine::GameObject* go, const std::string& funcName) {
         if (!go) return;
-        for (T* component : go->GetComponents<T>()) InvokeIfPresent(*component, funcName, {});
+        for (T* component : go->GetComponents<T>()) InvokeIfPresent(*component, funcName, nullptr);
     }
     // Execute on the root, then on each child's subtree in order.
     template <class T>
@@ -198,8 +199,9 @@ public:
 private:
     static std::string ShortenTypeName(std::string fullName);
     static void SetWidgetSize(engine::GameObject* go);
+    // engine::TypeRegistry::SendMessage: the rule every call by name follows.
     static void InvokeIfPresent(engine::Object& target, const std::string& method,
-                                std::span<const engine::Value> args);
+                                const engine::Value* argument);
     static std::array<glm::vec3, 4>& ViewPoints(const engine::Camera& cam, float depth,
                                                 const engine::Transform* relativeTo, bool sides);
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/object/Log.h"
+
 namespace engine {
 
 const PropertyInfo* TypeInfo::FindProperty(const std::string& name) const {
@@ -110,9 +112,28 @@ Value TypeRegistry::Invoke(Object& object, const std::string& method, std::span<
                                           m->params.size(), args.size()));
     for (std::size_t i = 0; i < args.size(); ++i)
         if (!args[i].Fits(m->params[i]))
-            throw ReflectionError(fmt::format("{}.{} argument {} must be {}, not {}", info.name(), method, i + 1,
-                                              ToString(m->params[i]), ToString(args[i].kind())));
+            throw ReflectionError(fmt::format("{}.{} argument {} must be {}, not {}", info.name(), method,
+                                              i + 1, ToString(m->params[i]), ToString(args[i].kind())));
     return m->invoke(object, args);
+}
+
+bool TypeRegistry::SendMessage(Object& object, const std::string& method, const Value* argument) const {
+    const TypeInfo* info = Of(object);
+    const MethodInfo* m = info ? info->FindMethod(method) : nullptr;
+    if (!m) return false;
+    std::span<const Value> args;
+    if (m->params.size() == 1 && argument && !argument->IsNone() && argument->Fits(m->params[0]))
+        args = std::span<const Value>(argument, 1);
+    else if (!m->params.empty())
+        return false;
+    try {
+        m->invoke(object, args);
+    } catch (const std::exception& e) {
+        Log::Error("{}.{}: {}", info->name(), method, e.what());
+    } catch (...) {
+        Log::Error("{}.{}: an exception of unknown type", info->name(), method);
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -89,6 +89,12 @@ public:
     void SetProperty(Object& object, const std::string& name, const Value& value) const;
     Value Invoke(Object& object, const std::string& method, std::span<const Value> args) const;
 
+    // A message by method name, the one rule of every call-by-name dispatcher: a method without
+    // parameters is called without the argument; a method of one parameter gets the argument when
+    // one is given and fits; any other method, or none, is no receiver. What the call throws is
+    // logged with the type and method and goes no further. True when the method was called.
+    bool SendMessage(Object& object, const std::string& method, const Value* argument = nullptr) const;
+
 private:
     TypeInfo& Add(const std::string& name, std::type_index type);
 
@@ -172,8 +178,12 @@ public:
         PropertyInfo p;
         p.name = name;
         p.kind = ValueTraits<V>::kind;
-        p.get = [getter](const Object& o) { return ValueTraits<V>::To((static_cast<const T&>(o).*getter)()); };
-        p.set = [setter](Object& o, const Value& v) { (static_cast<T&>(o).*setter)(ValueTraits<V>::From(v)); };
+        p.get = [getter](const Object& o) {
+            return ValueTraits<V>::To((static_cast<const T&>(o).*getter)());
+        };
+        p.set = [setter](Object& o, const Value& v) {
+            (static_cast<T&>(o).*setter)(ValueTraits<V>::From(v));
+        };
         detail::SetObjectAcceptor<V>(p);
         info_.properties_[name] = std::move(p);
         return *this;
@@ -185,7 +195,9 @@ public:
         PropertyInfo p;
         p.name = name;
         p.kind = ValueTraits<V>::kind;
-        p.get = [getter](const Object& o) { return ValueTraits<V>::To((static_cast<const T&>(o).*getter)()); };
+        p.get = [getter](const Object& o) {
+            return ValueTraits<V>::To((static_cast<const T&>(o).*getter)());
+        };
         info_.properties_[name] = std::move(p);
         return *this;
     }

@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "engine/object/Log.h"
-#include "engine/object/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "ui/delegates/UGUIMessage.h"
 
 namespace quell {
 
@@ -60,25 +59,7 @@ void UGUIButtonMessage::Send() {
 }
 
 void UGUIButtonMessage::SendTo(engine::GameObject& receiver) {
-    const engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
-    const engine::Value sender{engine::Ref<engine::GameObject>(&gameObject())};
-    std::vector<engine::Ref<engine::Component>> components;
-    for (const auto& c : receiver.components()) components.emplace_back(c.get());
-    for (const auto& ref : components) {
-        engine::Component* component = ref.get();
-        if (!component) continue;
-        const engine::TypeInfo* type = registry.Of(*component);
-        const engine::MethodInfo* method = type ? type->FindMethod(functionName) : nullptr;
-        if (!method) continue;  // no receiver here, which is fine
-        try {
-            if (method->params.empty())
-                registry.Invoke(*component, functionName, {});
-            else if (method->params.size() == 1 && sender.Fits(method->params[0]))
-                registry.Invoke(*component, functionName, std::span<const engine::Value>(&sender, 1));
-        } catch (const engine::ReflectionError& e) {
-            engine::Log::Error("UGUIButtonMessage {}: {}", functionName, e.what());
-        }
-    }
+    UGUIMessage::Send(&receiver, functionName, engine::Value{engine::Ref<engine::GameObject>(&gameObject())});
 }
 
 void UGUIButtonMessage::OnPointerDown(engine::PointerEventData&) {
