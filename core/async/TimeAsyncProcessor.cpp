@@ -32,20 +32,14 @@ void TimeAsyncProcessor::Reset(int tarTimeMs, Action action, Action perFrame, bo
     m_tarTime = tarTimeMs * 0.001;
     m_useRealTime = useRealTime;
     m_regTime = Clock(useRealTime);
-    if (running()) rearmed_ = true;
 }
 
 void TimeAsyncProcessor::Process() {
     if (m_tarTime <= Clock(m_useRealTime) - m_regTime + kSlack) {
-        rearmed_ = false;
         try {
             CallAction();
         } catch (...) {
             QLog::Error("ID{0},时间.回调错误----{1}", std::to_string(m_id()), CurrentExceptionText());
-        }
-        if (rearmed_) {
-            rearmed_ = false;
-            return;
         }
         Remove();
     } else {

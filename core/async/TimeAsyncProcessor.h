@@ -10,8 +10,8 @@ public:
     TimeAsyncProcessor(int tarTimeMs, Action action, Action perFrame, bool useRealTime);
     void Process() override;
 
-    // New target, callbacks and clock, counted from now. The old callbacks are released; resetting
-    // from inside its own callback re-arms the processor instead of letting it finish.
+    // New target, callbacks and clock, counted from now. The old callbacks are released. A firing
+    // always ends the processor, so a reset from inside its own callback changes nothing.
     void Reset(int tarTimeMs, Action action, Action perFrame, bool useRealTime);
 
     static double Clock(bool useRealTime);
@@ -20,7 +20,6 @@ private:
     double m_regTime;
     double m_tarTime;
     bool m_useRealTime;
-    bool rearmed_ = false;
 };
 
 }  // namespace quell

@@ -90,6 +90,24 @@ TEST_F(AsyncProcessorTest, SecondsAreTruncatedToWholeMilliseconds) {
     clock->Advance(0.00125);
     app->Step();  // 1.25 ms later
     EXPECT_EQ(fired, 1);
+
+    // A float a hair under its decimal value still waits the whole milliseconds it names.
+    APM::AddTimeProcessor(
+        0.7f, [&] { ++fired; }, {}, true);
+    app->Step();
+    clock->Advance(0.6995);
+    app->Step();
+    EXPECT_EQ(fired, 1) << "not yet at 699.5 ms";
+    clock->Advance(0.0006);
+    app->Step();
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(AsyncProcessorTest, AConditionThatCountsItsCallsFires) {
+    int fired = 0;
+    APM::AddCondiProcessor([calls = 0]() mutable { return ++calls == 3; }, [&] { ++fired; });
+    Frames(5);
+    EXPECT_EQ(fired, 1);
 }
 
 TEST_F(AsyncProcessorTest, AConditionFiresWhenTrueOrTimesOutOnRealTimeFirst) {
@@ -167,16 +185,17 @@ TEST_F(AsyncProcessorTest, CallbacksMayCancelOrResetTheirOwnProcessorWhileTheyRu
     Frames(2);
     EXPECT_EQ(condCalls, 1);
 
+    // A firing always ends the processor: a reset from inside its own action is accepted but
+    // does not make it fire again.
     std::uint32_t timer = 0;
     int rounds = 0;
     std::function<void()> again = [&] {
-        if (++rounds < 3) {
-            EXPECT_TRUE(APM::ResetTimeProcessor(timer, 100, again));
-        }
+        ++rounds;
+        EXPECT_TRUE(APM::ResetTimeProcessor(timer, 100, again));
     };
     timer = APM::AddTimeProcessor(100, again);
     Frames(8);
-    EXPECT_EQ(rounds, 3) << "each reset from inside re-arms the timer";
+    EXPECT_EQ(rounds, 1);
     EXPECT_FALSE(APM::HasProcessor(timer));
 }
 
