@@ -3,9 +3,11 @@
 #include <any>
 #include <array>
 #include <concepts>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,8 +16,9 @@
 #include "core/fsm/FsmParam.h"
 #include "core/fsm/FsmStateBase.h"
 #include "core/fsm/IFsmController.h"
+#include "core/log/QLog.h"
 #include "core/text/ToText.h"
-#include "engine/object/Log.h"
+#include "core/text/TypeName.h"
 
 namespace quell {
 
@@ -34,7 +37,8 @@ public:
     FsmControllerBase& operator=(const FsmControllerBase&) = delete;
 
     void InitState() override { InitState(nullptr); }
-    // Call before states are added. Without a comparer, keys compare with their own ==.
+    // Call before states are added. Without a comparer, keys compare with their own ==, or byte for
+    // byte (with an error line) when they have none.
     virtual void InitState(Comparer comparer);
     virtual void UnInit();
 
@@ -71,7 +75,16 @@ public:
     }
 
 protected:
-    bool KeyEquals(const T& a, const T& b) const { return dicComparer ? dicComparer(a, b) : a == b; }
+    bool KeyEquals(const T& a, const T& b) const {
+        if (dicComparer) return dicComparer(a, b);
+        if constexpr (std::equality_comparable<T>) {
+            return a == b;
+        } else {
+            static_assert(std::has_unique_object_representations_v<T>,
+                          "a key type without == needs a comparer");
+            return std::memcmp(&a, &b, sizeof(T)) == 0;
+        }
+    }
     FsmStateBase<T>* Lookup(const T& key) const;
 
     FsmStateBase<T>* currentState = nullptr;
@@ -96,6 +109,11 @@ private:
 
 template <class T>
 void FsmControllerBase<T>::InitState(Comparer comparer) {
+    // A key without an equality of its own is compared byte for byte, which is slower to look up.
+    if constexpr (!std::equality_comparable<T>)
+        if (!comparer)
+            QLog::Error(fmt::format("{} 是没有实现IEquatable值类型, 需要一个IEqualityComparer，避免GC~！~！",
+                                    TypeName<T>()));
     dicComparer = std::move(comparer);
     for (auto& [key, state] : allStates) retired_.push_back(std::move(state));
     allStates.clear();
@@ -139,7 +157,7 @@ FsmStateBase<T>* FsmControllerBase<T>::GetState(T key) const {
 template <class T>
 bool FsmControllerBase<T>::SwitchState(T key, std::any userData) {
     if (switching) {
-        engine::Log::Warning("fsm is switching state, please don't do that again~!~!~!");
+        QLog::Warning("fsm is switching state, please don't do that again~!~!~!");
         return false;
     }
     FsmStateBase<T>* state = Lookup(key);
@@ -153,7 +171,7 @@ bool FsmControllerBase<T>::SwitchState(T key, std::any userData) {
 template <class T>
 bool FsmControllerBase<T>::SwitchStateImmediately(T key, std::any userData) {
     if (switching) {
-        engine::Log::Warning("fsm is switching state, please don't do that again~!~!~!");
+        QLog::Warning("fsm is switching state, please don't do that again~!~!~!");
         return false;
     }
     SwitchState(key, std::move(userData));
@@ -164,7 +182,7 @@ bool FsmControllerBase<T>::SwitchStateImmediately(T key, std::any userData) {
 template <class T>
 bool FsmControllerBase<T>::IsTransitionValid(T key) const {
     if (!Lookup(key)) {
-        engine::Log::Warning("this fsm does't contians type:{} ", ToText(key));
+        QLog::Warning("this fsm does't contians type:{0} ", ToText(key));
         return false;
     }
     return currentState == nullptr || currentState->CanTransTo(key);

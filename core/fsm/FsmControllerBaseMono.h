@@ -10,8 +10,8 @@
 
 #include "core/fsm/FsmStateMonoBase.h"
 #include "core/fsm/IFsmController.h"
+#include "core/log/QLog.h"
 #include "core/text/ToText.h"
-#include "engine/object/Log.h"
 #include "engine/scene/Component.h"
 
 namespace quell {
@@ -66,7 +66,7 @@ bool FsmControllerBaseMono<T>::TrySwitchState(T key, std::any userData) {
 template <class T>
 bool FsmControllerBaseMono<T>::SwitchState(T key, std::any userData) {
     if (switching) {
-        engine::Log::Error("fsm is switching state, please don't do that again~!~!~!");
+        QLog::Error("fsm is switching state, please don't do that again~!~!~!");
         return false;
     }
     auto it = allStates.find(key);
@@ -82,7 +82,7 @@ bool FsmControllerBaseMono<T>::SwitchState(T key, std::any userData) {
 template <class T>
 bool FsmControllerBaseMono<T>::SwitchStateImmediately(T key, std::any userData) {
     if (switching) {
-        engine::Log::Error("fsm is switching state, please don't do that again~!~!~!");
+        QLog::Error("fsm is switching state, please don't do that again~!~!~!");
         return false;
     }
     SwitchState(key, std::move(userData));

@@ -12,12 +12,12 @@ void MachineFsmController::InitState() {
 
 bool MachineFsmController::SwitchState(EMachineState key, std::any userData) {
     if (switching) {
-        engine::Log::Warning("fsm is switching state, please don't do that again~!~!~!");
+        QLog::Warning("fsm is switching state, please don't do that again~!~!~!");
         return false;
     }
     if (!Lookup(key)) {
         // A delayed call of an old round may still ask; refusing keeps the machine where it is.
-        engine::Log::Warning("this fsm does't contians type:{} ", ToString(key));
+        QLog::Warning("this fsm does't contians type:{0} ", ToString(key));
         return false;
     }
     std::any reEnterData = userData;

@@ -9,6 +9,7 @@
 
 #include "core/fsm/FsmEvent.h"
 #include "core/fsm/FsmParam.h"
+#include "core/log/QLog.h"
 #include "tests/core/support/CapturedLog.h"
 
 namespace quell {
@@ -264,6 +265,41 @@ TEST_F(FsmControllerBaseTest, UnInitReleasesHeldParameters) {
     m.UnInit();  // nothing left to release
     EXPECT_EQ(released, 2);
     EXPECT_EQ(FsmEvent(5).ID(), 5);
+}
+
+TEST_F(FsmControllerBaseTest, ItsLinesGoThroughTheGamesLogging) {
+    CapturedLog log;
+    QLog::print = false;  // the game's master switch silences them like every game line
+    m.TrySwitchState(Stage::Init);
+    m.b->onEnter = [&] { m.SwitchState(Stage::Over); };
+    m.SwitchStateImmediately(Stage::Combine);
+    QLog::print = true;
+    EXPECT_TRUE(log.lines.empty());
+}
+
+// A key type with no == of its own.
+struct PlainKey {
+    int value;
+};
+
+TEST(FsmControllerBaseKeys, AKeyWithoutEqualityIsComparedByItsBytesAfterAnErrorLine) {
+    CapturedLog log;
+    FsmControllerBase<PlainKey> machine;
+    machine.InitState();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].first, engine::LogLevel::Error);
+    EXPECT_NE(log.lines[0].second.find("PlainKey 是没有实现IEquatable值类型"), std::string::npos)
+        << log.lines[0].second;
+    auto state = std::make_unique<FsmStateBase<PlainKey>>(PlainKey{2}, machine);
+    FsmStateBase<PlainKey>* raw = state.get();
+    machine.AddState(PlainKey{2}, std::move(state));
+    EXPECT_EQ(machine.GetState(PlainKey{2}), raw);
+    EXPECT_EQ(machine.GetState(PlainKey{3}), nullptr);
+
+    log.lines.clear();
+    FsmControllerBase<PlainKey> compared;
+    compared.InitState([](const PlainKey& a, const PlainKey& b) { return a.value == b.value; });
+    EXPECT_TRUE(log.lines.empty()) << "a comparer was given";
 }
 
 }  // namespace
