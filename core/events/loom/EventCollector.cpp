@@ -1,7 +1,10 @@
 #include "core/events/loom/EventCollector.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "core/text/TypeName.h"
-#include "engine/object/Log.h"
 
 namespace quell::LoomFramework {
 
@@ -12,16 +15,16 @@ IEventDispatcher* EventCollector::Find(std::type_index type) const {
 
 IEventDispatcher& EventCollector::Add(std::unique_ptr<IEventDispatcher> dispatcher) {
     IEventDispatcher& added = *dispatcher;
-    mDispatchers.emplace(added.Iterator(), std::move(dispatcher));
     const int id = added.EventID();
     if (id > 0) {
-        auto [it, inserted] = mDispatcherDict.emplace(id, &added);
-        // The class still gets its stream; only the id keeps pointing at the first class.
-        if (!inserted) {
-            engine::Log::Error("event id {} of {} is already taken by {}", id,
-                               DemangledName(added.Iterator()), DemangledName(it->second->Iterator()));
-        }
+        // Two classes cannot share an id: the second registration fails and leaves nothing behind.
+        if (auto it = mDispatcherDict.find(id); it != mDispatcherDict.end())
+            throw std::invalid_argument(fmt::format("event id {} of {} is already taken by {}", id,
+                                                    DemangledName(added.Iterator()),
+                                                    DemangledName(it->second->Iterator())));
+        mDispatcherDict.emplace(id, &added);
     }
+    mDispatchers.emplace(added.Iterator(), std::move(dispatcher));
     return added;
 }
 

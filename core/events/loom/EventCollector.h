@@ -13,6 +13,7 @@ namespace quell::LoomFramework {
 // The dispatchers of the typed bus, one per event class, made when the class is first registered.
 class EventCollector {
 public:
+    // Throws std::invalid_argument when the class carries an id another class registered first.
     template <class T>
     Observable<T>& Register() {
         IEventDispatcher* found = Find(typeid(T));

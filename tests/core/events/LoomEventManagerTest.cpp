@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -86,16 +87,21 @@ TEST(LoomEventDispatcher, ReadsAndCachesTheClassIdIncludingABaseClassId) {
     EXPECT_THROW(none.Send(std::any(Popup{})), std::bad_any_cast);
 }
 
-TEST(LoomEventManager, ASecondClassWithTheSameIdIsLoggedAndStillGetsItsStream) {
-    CapturedLog log;
+TEST(LoomEventManager, ASecondClassWithATakenIdCannotRegister) {
     auto a = EventManager::Register<BaseWithId>().Subscribe([](const BaseWithId&) {});
+    try {
+        EventManager::Register<SameIdAsBase>();
+        FAIL() << "the id is taken";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("event id 41"), std::string::npos) << e.what();
+    }
+    // Nothing of the failed registration stays: it fails again, and its events are dropped.
+    EXPECT_THROW(EventManager::Register<SameIdAsBase>(), std::invalid_argument);
+    EXPECT_NO_THROW(EventManager::Send(SameIdAsBase{}));
     int seen = 0;
-    auto b = EventManager::Register<SameIdAsBase>().Subscribe([&](const SameIdAsBase&) { ++seen; });
-    EventManager::Send(SameIdAsBase{});
+    auto again = EventManager::Register<BaseWithId>().Subscribe([&](const BaseWithId&) { ++seen; });
+    EventManager::Send(BaseWithId{});
     EXPECT_EQ(seen, 1);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].first, engine::LogLevel::Error);
-    EXPECT_NE(log.lines[0].second.find("event id 41"), std::string::npos);
 }
 
 }  // namespace
