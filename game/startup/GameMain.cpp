@@ -151,6 +151,7 @@ void GameMain::OnApplicationFocus(bool focused) {
 }
 
 void GameMain::OnApplicationQuit() {
+    MonoSingletonCreator::NotifyApplicationQuit();  // managers shutting down may not create singletons
     Shutdown();
     MonoSingleton::OnApplicationQuit();
 }

@@ -78,6 +78,19 @@ public:
     float elapsed = 0.0f;
 };
 
+// A singleton nobody used before the quit.
+class LateSingleton : public MonoSingleton<LateSingleton> {};
+
+// Reaches that singleton while the managers shut down.
+class QuitProbe : public Manager<QuitProbe> {
+public:
+    void OnDestroy() override {
+        reachedAtQuit = LateSingleton::Instance();
+        Manager::OnDestroy();
+    }
+    LateSingleton* reachedAtQuit = nullptr;
+};
+
 class GameMainTest : public testing::AppFixture {
 protected:
     GameMainTest() {
@@ -187,6 +200,17 @@ TEST_F(GameMainTest, FramesPauseFocusAndQuitReachTheManagers) {
     EXPECT_TRUE(GameLogic::Instance().managerLogic().managerList().empty());
     EXPECT_FALSE(PlayerPrefs::IsOpen());
     EXPECT_EQ(ProcedureManager::Instance().procedureStep, 0);
+}
+
+TEST_F(GameMainTest, ASingletonReachedWhileTheManagersShutDownIsNotCreatedAgain) {
+    Frames(1);
+    QuitProbe& probe = QuitProbe::Instance();
+    probe.reachedAtQuit = nullptr;
+    GameLogic::Instance().managerLogic().RegisterManager(&probe, LogicWeight::GAME);
+    GameLogic::Instance().OnInit(LogicWeight::GAME);
+    scene().BroadcastQuit();
+    EXPECT_EQ(probe.reachedAtQuit, nullptr);
+    EXPECT_EQ(scene().FindFirst<LateSingleton>(), nullptr);
 }
 
 TEST_F(GameMainTest, TheRunsServicesAreInPlaceOnlyWhileTheRunLasts) {
