@@ -7,8 +7,10 @@
 
 namespace quell {
 
-// Loads from the engine's resource store by path without extension. The store is searched for a
-// template, a sound clip, a sprite, an atlas folder and a text file, in that order.
+// Loads from the engine's resource store by path without extension, the kind of asset asked for
+// (a template for GameObject, a clip for Audio, text for Text, Bytes and Material, ...), with a
+// warning when another kind has the same name. For a kind the store does not hold, the first of
+// a template, a sound clip, a sprite, an atlas folder and a text file is loaded.
 class ResourcesLoader_Origin : public IResourcesLoader {
 public:
     // The path without the extension of its last segment: "Tables/Item.json" gives "Tables/Item"; a

@@ -12,6 +12,7 @@
 #include "core/log/QLog.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/resources/Sprite.h"
+#include "engine/resources/Template.h"
 #include "engine/scene/Scene.h"
 #include "tests/core/assets/AssetTestRoot.h"
 #include "tests/core/framework_support/AppFixture.h"
@@ -111,6 +112,22 @@ TEST_F(AssetSystemTest, SoundsAreLoadedFromTheAudioFolderAndOnlyClipsCount) {
     EXPECT_EQ(Errors("LoadAudio Error:load asset return null. path:Audio/sound_not_a_clip"), 1);
 }
 
+TEST_F(AssetSystemTest, TheKindAskedForIsLoadedAndANameClashIsWarnedOfOnce) {
+    root.Copy("Test/Audio/sine_100ms.wav", "Audio/asset_clash.wav");
+    root.Write("Audio/asset_clash.prefab.json", R"({ "name": "asset_clash" })");
+    EXPECT_NE(assets.LoadAudio("asset_clash"), nullptr) << "the template does not shadow the sound";
+    EXPECT_NE(assets.LoadAudio("asset_clash"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                        "resource 'Audio/asset_clash': a template has the same name as the sound asked "
+                        "for; the sound is loaded"),
+              1);
+
+    ResourcesLoader_Origin loader;
+    EXPECT_TRUE(loader.Load("Audio/asset_clash", AssetType::GameObject).As<engine::Template>());
+    EXPECT_FALSE(loader.Load("Audio/asset_clash", AssetType::Text)) << "no text of that name";
+    EXPECT_TRUE(loader.Load("Audio/asset_clash", AssetType::Other)) << "any kind: the first found";
+}
+
 TEST_F(AssetSystemTest, LoadUIMakesANamedActiveObjectOrReportsAndStillAnswers) {
     root.Write("UI/AssetTestPanel.prefab.json",
                R"({ "name": "AssetTestPanel", "children": [ { "name": "Title" } ] })");
@@ -142,7 +159,7 @@ TEST_F(AssetSystemTest, NewObjectMakesTemplatesOnlyAndSetsTheActiveFlag) {
     ASSERT_NE(hidden, nullptr);
     EXPECT_EQ(hidden->name(), "Glow");
     EXPECT_FALSE(hidden->activeSelf());
-    EXPECT_TRUE(notes);
+    EXPECT_FALSE(notes) << "a text is no template";
     EXPECT_EQ(assets.NewObject("Effect/AssetTestNotes", notes, true), nullptr);
     EXPECT_EQ(assets.NewObject("none", Asset(), true), nullptr);
 }
