@@ -1,23 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/events/EventManager.h"
 #include "data/records/GameRecorder.h"
 #include "data/user/UserDataManager.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/DiceItem.h"
+#include "game/board/DiceItemView.h"
 #include "game/board/HandItem.h"
 #include "game/board/MachinePanelX.h"
 #include "game/board/SlotItem.h"
+#include "game/board/SlotItemView.h"
 #include "game/controllers/GameControllerNormal.h"
 #include "game/controllers/ItemsManager.h"
 #include "game/machine/EMachineState.h"
 #include "game/machine/MachineFsmController.h"
+#include "game/props/PropDiamondItem.h"
 #include "game/props/PropHammerItem.h"
 #include "game/props/PropItem.h"
 #include "game/props/PropMagnetItem.h"
@@ -77,6 +86,15 @@ protected:
         PropMagnetItem* m = magnet();
         Hold(*m, m->transform(), *Slot(row, col));
         Release();
+    }
+
+    // The frame as drawn; kept under QUELL_SCREENSHOT_DIR when that is set.
+    std::unique_ptr<engine::OffscreenRenderer> Shot(const std::string& name) {
+        auto renderer = engine::OffscreenRenderer::Create(1080, 1920);
+        renderer->RenderFrame(scene());
+        if (const char* keep = std::getenv("QUELL_SCREENSHOT_DIR"))
+            renderer->SavePng(std::filesystem::path(keep) / (name + ".png"));
+        return renderer;
     }
 
     ItemsManager& items = ItemsManager::Instance();
@@ -312,6 +330,128 @@ TEST_F(BoosterTest, ASecondFingerOnAHeldBoosterIsIgnored) {
     EXPECT_EQ(At(2, 2), 0);
     EXPECT_EQ(items.GetCount(EPropType::Hammer), 1);
     EventManager::RemoveEventListener(PropItem::HANDLE_ANY_DICE, &drags, &Counter::On);
+}
+
+TEST_F(BoosterTest, TheBarAndTheDraggedBoostersAsDrawn) {
+    Lay({"1....", ".5...", "..22.", ".....", "....4"});
+    items.SetProp(EPropType::Hammer, 3);
+    items.SetProp(EPropType::Magnet, 0);
+    Frames(30);
+    Shot("booster_bar");
+    PropHammerItem* h = hammer();
+    Hold(*h, *h->anchor, *Slot(1, 1));
+    Frames(12);
+    auto drag = Shot("hammer_drag");
+    // The dice it may break stay bright; the slots are dimmed.
+    EXPECT_TRUE(Die(1, 1)->view->Mask.get() && !Die(1, 1)->view->Mask->activeSelf());
+    EXPECT_TRUE(Slot(3, 3)->view->Mask->activeSelf());
+    Release();
+    Frames(90);
+    items.SetProp(EPropType::Magnet, 1);
+    PropMagnetItem* m = magnet();
+    Hold(*m, m->transform(), *Slot(2, 3));
+    Frames(15);
+    Shot("magnet_pair");
+    EXPECT_TRUE(m->magnetEffect->activeSelf());
+    EXPECT_FALSE(Die(2, 2)->view->Mask->activeSelf()) << "the pair stays bright";
+    EXPECT_TRUE(Die(0, 0)->view->Mask->activeSelf());
+    Release();
+}
+
+class DiamondTest : public BoosterTest {
+protected:
+    PropDiamondItem* diamond() const { return panel()->DiamondItem(); }
+    // A score just short of the next diamond, past the first score level so no score page opens.
+    void ScoreJustBelowTheDiamond() {
+        AchievementManager& scores = AchievementManager::Instance();
+        scores.currentScore = 499;
+        scores.nearlyMaxCount = 500;
+        scores.level = scores.GenerateLevel();
+        scores.nextScore = scores.GetTargetScoreByLevel(scores.level);
+        diamond()->RefreshAchievement();
+    }
+    // Drops a single die and lets the board settle, with the next piece in the hand.
+    void Place(int value, int row, int col) {
+        Deal({value});
+        DragHandTo(FingerFor(*Slot(row, col)->transform()));
+        ASSERT_EQ(At(row, col), value);
+        ASSERT_TRUE(RunUntil(
+            [&] { return controller()->IsAcceptingBoardActions() && hand()->GetHandDicesCount() > 0; }, 300));
+    }
+};
+
+TEST_F(DiamondTest, PastEveryFiveHundredPointsADiamondFreezesADieWhoseMergeEarnsTheGemBonus) {
+    Lay({"2....", ".....", ".....", ".....", "....."});
+    ScoreJustBelowTheDiamond();
+    Frames(30);
+    EXPECT_NEAR(diamond()->slider->fillAmount(), 0.998f, 0.001f);
+    // 500: a diamond is due. Small values, so the merges below make no 6 (and no full bonus).
+    Place(1, 4, 4);
+    EXPECT_EQ(AchievementManager::Instance().nearlyMaxCount, 1000) << "the next one 500 points later";
+    ASSERT_TRUE(RunUntil([&] { return Die(0, 0)->isFrozen || Die(4, 4)->isFrozen; }, 120));
+    DiceItem* gem = Die(0, 0)->isFrozen ? Die(0, 0) : Die(4, 4);
+    EXPECT_FALSE(Die(0, 0)->isFrozen && Die(4, 4)->isFrozen) << "one diamond, one die";
+    Frames(120);
+    EXPECT_FALSE(diamond()->diamond->gameObject().activeSelf()) << "the flying diamond is put away";
+    EXPECT_LT(diamond()->slider->fillAmount(), 0.05f);
+
+    // The same merge of three once with the diamond's die and once with a plain one: the gem
+    // adds 300 when its flight lands.
+    const int row = gem->row;
+    const int col = gem->col;
+    const int value = gem->number;
+    const int beside = col == 0 ? 1 : col - 1;
+    const int above = row == 0 ? 1 : row - 1;
+    AchievementManager& scores = AchievementManager::Instance();
+    auto mergeThree = [&] {
+        controller()->ImmeDiatelyDiceOn({Slot(row, beside)}, {controller()->CreateInDice(value)});
+        const int before = scores.currentScore;
+        Place(value, above, beside);
+        return scores.currentScore - before;
+    };
+    const int withGem = mergeThree();
+    std::vector<std::string> plain(5, ".....");
+    plain[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = static_cast<char>('0' + value);
+    Lay(plain);
+    const int withoutGem = mergeThree();
+    EXPECT_EQ(withGem - withoutGem, 300);
+}
+
+TEST_F(DiamondTest, ADiamondWhoseDieLeftTheBoardInFlightFadesAndFreezesNothing) {
+    Lay({"3....", ".....", ".....", ".....", "....."});
+    DiceItem* target = Die(0, 0);
+    diamond()->DiamondFly(target);
+    // Before it arrives the die is merged away and its pooled item comes back as the next piece.
+    Frames(2);
+    controller()->Graphic()->RemoveDiceItem(target);
+    target->KillSelf();
+    Deal({5});
+    ASSERT_EQ(hand()->diceItems.size(), 1u);
+    Frames(120);
+    EXPECT_FALSE(hand()->diceItems[0]->isFrozen) << "the hand's die carries no diamond";
+    for (DiceItem* dice : controller()->Graphic()->UsedDices()) EXPECT_FALSE(dice->isFrozen);
+    EXPECT_FALSE(diamond()->diamond->gameObject().activeSelf());
+
+    // A die merged into meanwhile (its value went up) gets none either.
+    Lay({"3....", ".....", ".....", ".....", "....."});
+    DiceItem* raised = Die(0, 0);
+    diamond()->DiamondFly(raised);
+    Frames(2);
+    raised->SetValue(4, SealType::None, SealType::None, 0.0f);
+    Frames(120);
+    EXPECT_FALSE(raised->isFrozen);
+}
+
+TEST_F(DiamondTest, TheGaugeReadsEmptyInTheModesWithoutGems) {
+    ScoreJustBelowTheDiamond();
+    Frames(30);
+    ASSERT_GT(diamond()->slider->fillAmount(), 0.9f);
+    for (GameType type : {GameType::Mini_Collect, GameType::Mini_Chain}) {
+        controller()->SetGameType(type);
+        diamond()->RefreshAchievement();
+        EXPECT_EQ(diamond()->slider->fillAmount(), 0.0f);
+    }
+    controller()->SetGameType(GameType::MainGame);
 }
 
 }  // namespace
