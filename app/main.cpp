@@ -11,6 +11,7 @@
 #include "engine/runtime/EngineRuntime.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/startup/GameScene.h"
+#include "services/ads/AdsManager.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     } else {
+        quell::AdsManager::Instance().UseDesktopNetwork(options.ads);
         quell::BuildGameScene(runtime.app());
     }
 

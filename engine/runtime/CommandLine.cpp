@@ -43,6 +43,7 @@ std::string UsageText() {
            "  --demo              open the engine demo scene\n"
            "  --autoplay N        let the test bot play N rounds\n"
            "  --seed S            seed of the game's random draws\n"
+           "  --ads ANSWER        rewarded videos: grant (default), skip, fail, never or hang\n"
            "  --help              show this text\n";
 }
 
@@ -52,13 +53,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     const std::map<std::string, Setter> valued = {
         {"--frames", [&](const std::string& v) { return ParseNumber(v, o.frames) && o.frames > 0; }},
         {"--seconds", [&](const std::string& v) { return ParseSeconds(v, o.seconds) && o.seconds > 0; }},
-        {"--fixed-dt", [&](const std::string& v) { return ParseSeconds(v, o.fixedDt) && o.fixedDt > 0 && o.fixedDt <= 1; }},
+        {"--fixed-dt",
+         [&](const std::string& v) { return ParseSeconds(v, o.fixedDt) && o.fixedDt > 0 && o.fixedDt <= 1; }},
         {"--data-dir", [&](const std::string& v) { return !(o.dataDir = v).empty(); }},
         {"--screenshot", [&](const std::string& v) { return !(o.screenshot = v).empty(); }},
         {"--input", [&](const std::string& v) { return !(o.inputScript = v).empty(); }},
         {"--server", [&](const std::string& v) { return !(o.server = v).empty(); }},
         {"--autoplay", [&](const std::string& v) { return ParseNumber(v, o.autoplay) && o.autoplay > 0; }},
-        {"--seed", [&](const std::string& v) {
+        {"--ads",
+         [&](const std::string& v) {
+             std::optional<DesktopAdAnswer> answer = ParseDesktopAdAnswer(v);
+             if (answer) o.ads = *answer;
+             return answer.has_value();
+         }},
+        {"--seed",
+         [&](const std::string& v) {
              std::uint64_t s = 0;
              if (!ParseNumber(v, s)) return false;
              o.seed = s;
@@ -76,13 +85,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (arg == "--headless" || arg == "--demo" || arg == "--help" || arg == "-h") {
             if (hasInlineValue) return {std::nullopt, fmt::format("{} takes no value", arg)};
-            if (arg == "--headless") o.headless = true;
-            else if (arg == "--demo") o.demo = true;
-            else o.help = true;
+            if (arg == "--headless")
+                o.headless = true;
+            else if (arg == "--demo")
+                o.demo = true;
+            else
+                o.help = true;
             continue;
         }
         auto it = valued.find(arg);
-        if (it == valued.end()) return {std::nullopt, fmt::format("unknown option '{}' (try --help)", args[i])};
+        if (it == valued.end())
+            return {std::nullopt, fmt::format("unknown option '{}' (try --help)", args[i])};
         if (!hasInlineValue) {
             if (i + 1 >= args.size()) return {std::nullopt, fmt::format("{} needs a value", arg)};
             value = args[++i];

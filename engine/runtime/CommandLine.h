@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdk/DesktopAdNetwork.h"
+
 namespace engine {
 
 // The executable's options.
@@ -12,15 +14,16 @@ struct LaunchOptions {
     bool headless = false;
     bool demo = false;
     bool help = false;
-    std::int64_t frames = 0;   // 0: until the window closes
-    double seconds = 0.0;      // 0: no limit
-    double fixedDt = 0.0;      // 0: real time
-    std::string dataDir;       // empty: the platform's per-user folder
-    std::string screenshot;    // PNG of the last frame
-    std::string inputScript;   // scripted pointer actions
-    std::string server;        // game server; empty: offline
-    std::int64_t autoplay = 0; // rounds the bot plays
+    std::int64_t frames = 0;    // 0: until the window closes
+    double seconds = 0.0;       // 0: no limit
+    double fixedDt = 0.0;       // 0: real time
+    std::string dataDir;        // empty: the platform's per-user folder
+    std::string screenshot;     // PNG of the last frame
+    std::string inputScript;    // scripted pointer actions
+    std::string server;         // game server; empty: offline
+    std::int64_t autoplay = 0;  // rounds the bot plays
     std::optional<std::uint64_t> seed;
+    DesktopAdAnswer ads = DesktopAdAnswer::Grant;  // how the desktop ad network answers
 };
 
 struct ParseResult {

@@ -26,6 +26,7 @@
 #include "game/rules/CombineLogic.h"
 #include "game/rules/GameGraphic.h"
 #include "game/startup/PlayLogic.h"
+#include "services/ads/AdManager.h"
 #include "ui/framework/UIMono.h"
 #include "ui/pages/UIPage.h"
 #include "ui/pages/UIPageManager.h"
@@ -93,6 +94,9 @@ void AutoplayBot::Step() {
 
 bool AutoplayBot::HandlePages() {
     UIPageManager& pages = UIPageManager::Instance();
+    // A rewarded video is playing under the loading page: nothing to answer until it ends.
+    if (AdManager::Instance().rvCompleteAction) return true;
+    if (!pages.IsPageShow("RevivalPanel")) triedRevivalVideo_ = false;
     bool sawGameOver = false;
     // The newest page lies on top: answer it first.
     const auto& list = pages.pages();
@@ -101,6 +105,12 @@ bool AutoplayBot::HandlePages() {
         std::string id = page.ID();
         if (!page.isShow || IsBackdrop(id)) continue;
         if (id == "PrivacyPanel") return PressFirst(page, {"Button"});
+        if (id == "RevivalPanel" && !triedRevivalVideo_ && PressFirst(page, {"Button_Confirm"})) {
+            // Each revival offer is tried once by video; whatever the video answers, the bot
+            // gives up the next time it sees the offer.
+            triedRevivalVideo_ = true;
+            return true;
+        }
         if (id == "RevivalPanel" || id == "ExtraRevivePanel")
             return PressFirst(page, {"Button_GiveUp", "Button_Close"});
         if (id == "GameOverPanel") {

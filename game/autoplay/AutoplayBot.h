@@ -92,6 +92,7 @@ private:
     int pendingPlaced_ = 0;
     int handSignature_ = -1;
     const void* countedRound_ = nullptr;
+    bool triedRevivalVideo_ = false;
 };
 
 // Installs the bot on the running game: it plays `rounds` main rounds, hands its tally to

@@ -69,13 +69,14 @@ void AdManager::OnDestroy() {
 }
 
 void AdManager::PlayRv(ERVType type, std::function<void(bool)> onComplete, std::function<void()> showed) {
-    rvShowed = std::move(showed);
-    rvType = type;
     if (rvCompleteAction) {
-        // One request at a time; a second caller is let through rather than left waiting.
-        if (onComplete) onComplete(true);
+        // One request at a time. A second caller watched nothing, so it earns nothing, and the
+        // pending request keeps its own shown-callback and purpose.
+        if (onComplete) onComplete(false);
         return;
     }
+    rvShowed = std::move(showed);
+    rvType = type;
     rvCompleteAction = onComplete ? std::move(onComplete) : [](bool) {};
     OpenPage(kLoadingPage);
     CancelTimer();
@@ -99,8 +100,14 @@ void AdManager::CheckReady() {
     if (!rvCompleteAction) return;
     AdsManager& ads = AdsManager::Instance();
     if (ads.IsRewardedAdReady()) {
-        // A video being watched never times out.
+        // A long video must not time out, but a network that never reports its end must not
+        // leave the loading page up for ever either.
         CancelTimer();
+        adTimer = AsyncProcessorManager::AddTimeProcessor(RV_SHOW_GUARD_TIME, [this] {
+            adTimer = 0;
+            QLog::Error("AdManager: the video never ended; the request fails");
+            OnFailed();
+        });
         ads.ShowRewardedAd();
     } else if (retriveCount <= 0) {
         OnFailed();

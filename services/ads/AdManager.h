@@ -15,10 +15,13 @@ namespace quell {
 // The game's one way to a rewarded video: a request names its purpose and gets exactly one
 // answer, true when the reward was earned. While it waits the loading page covers the screen; a
 // video that is not ready after three more checks a second apart, or that fails to show, opens
-// the warning notice and answers false. Main thread only.
+// the warning notice and answers false. A request made while another is pending is answered
+// false at once. Main thread only.
 class AdManager : public Manager<AdManager> {
 public:
     static constexpr float RV_ERROR_TIME = 5.0f;
+    // Seconds a shown video may take before its request is ended as failed.
+    static constexpr float RV_SHOW_GUARD_TIME = 180.0f;
     static constexpr std::string_view RV_WARN = "Ad is not ready. Please watch it later.";
 
     // false: every request is answered true after a second, without a video (the test panel).

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -25,14 +27,17 @@ std::map<std::string, long long> ParseTally(const std::string& line) {
     return values;
 }
 
-// Runs the game as a player would start it, with the bot, in a fresh data folder; the last line
-// of standard output is the tally.
-std::string RunBot(const fs::path& dataDir, int rounds, int seed, int* exitCode) {
+// Starts the game as a player would, with the bot, in a fresh data folder.
+FILE* StartBot(const fs::path& dataDir, int rounds, int seed, const std::string& extra = {}) {
     fs::remove_all(dataDir);
     std::string command = std::string("\"") + QUELL_GAME_EXE + "\" --headless --autoplay " +
                           std::to_string(rounds) + " --seed " + std::to_string(seed) + " --data-dir \"" +
-                          dataDir.string() + "\" 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
+                          dataDir.string() + "\" " + extra + " 2>/dev/null";
+    return popen(command.c_str(), "r");
+}
+
+// Waits for a bot started by StartBot; the last line of its standard output is the tally.
+std::string FinishBot(FILE* pipe, int* exitCode) {
     if (!pipe) return {};
     std::array<char, 4096> buffer{};
     std::string last;
@@ -43,6 +48,19 @@ std::string RunBot(const fs::path& dataDir, int rounds, int seed, int* exitCode)
     int status = pclose(pipe);
     if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return last;
+}
+
+std::string RunBot(const fs::path& dataDir, int rounds, int seed, int* exitCode) {
+    return FinishBot(StartBot(dataDir, rounds, seed), exitCode);
+}
+
+// How many analytics lines of the run name the event.
+int EventLines(const fs::path& dataDir, const std::string& name) {
+    std::ifstream in(dataDir / "analytics.jsonl");
+    int count = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("\"name\":\"" + name + "\"") != std::string::npos) ++count;
+    return count;
 }
 
 class Autoplay : public ::testing::Test {
@@ -73,6 +91,27 @@ TEST_F(Autoplay, TheSameSeedOnAFreshFolderReplaysTheSameRun) {
     std::string second = RunBot(root / "second", 1, 5, nullptr);
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first, second);
+}
+
+// The bot tries each revival offer once by video: a round ends whatever the ad network answers,
+// and only the answers that reach the screen show a video.
+TEST_F(Autoplay, ARoundFinishesWhateverTheAdNetworkAnswers) {
+    struct Case {
+        const char* answer;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"grant", true}, {"skip", true}, {"fail", false}, {"never", false}, {"hang", true}};
+    std::vector<FILE*> runs;
+    for (const Case& c : cases)
+        runs.push_back(StartBot(root / c.answer, 1, 3, std::string("--ads ") + c.answer));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        int exitCode = -1;
+        std::string line = FinishBot(runs[i], &exitCode);
+        EXPECT_EQ(exitCode, 0) << cases[i].answer << ": " << line;
+        EXPECT_EQ(ParseTally(line)["rounds"], 1) << cases[i].answer << ": " << line;
+        EXPECT_EQ(EventLines(root / cases[i].answer, "ShowRv") > 0, cases[i].shown) << cases[i].answer;
+    }
 }
 
 }  // namespace

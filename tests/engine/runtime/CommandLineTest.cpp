@@ -7,7 +7,8 @@ namespace {
 
 TEST(CommandLine, ParsesEveryOption) {
     auto r = ParseCommandLine({"--headless", "--frames", "60", "--data-dir=/tmp/d", "--screenshot", "s.png",
-                               "--fixed-dt", "0.016", "--seed", "42", "--autoplay", "3", "--server", "http://x"});
+                               "--fixed-dt", "0.016", "--seed", "42", "--autoplay", "3", "--server",
+                               "http://x", "--ads", "hang"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 60);
@@ -17,12 +18,15 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(r.options->seed, 42u);
     EXPECT_EQ(r.options->autoplay, 3);
     EXPECT_EQ(r.options->server, "http://x");
+    EXPECT_EQ(r.options->ads, DesktopAdAnswer::Hang);
+    EXPECT_EQ(ParseCommandLine({}).options->ads, DesktopAdAnswer::Grant);
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "abc"}, {"--frames", "-3"}, {"--frames", "10x"}, {"--seconds", "nan"},
-        {"--fixed-dt", "0"}, {"--bogus"}, {"--headless=1"}, {"--seed", "-1"}, {"--data-dir", ""},
+        {"--frames"},         {"--frames", "abc"}, {"--frames", "-3"}, {"--frames", "10x"},
+        {"--seconds", "nan"}, {"--fixed-dt", "0"}, {"--bogus"},        {"--headless=1"},
+        {"--seed", "-1"},     {"--data-dir", ""},  {"--ads", "Grant"}, {"--ads", ""},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);

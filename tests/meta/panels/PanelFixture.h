@@ -37,18 +37,22 @@ protected:
         BuildGameScene(*app);
         Frames(1);
         PlayerPrefs::SetInt("privacyPanel", 1);
-        AdsManager::Instance().rewardGranted = true;
-        AdsManager::Instance().videoSeconds = 0.05f;
+        Videos(engine::DesktopAdAnswer::Grant);
     }
     ~PanelFixture() override {
-        AdsManager::Instance().rewardGranted = true;
-        AdsManager::Instance().videoSeconds = 1.0f;
+        AdsManager::Instance().SetNetwork(nullptr);
         scene().BroadcastQuit();
         EventManager::ClearListener();
         // The scene goes before the tween engine that animates its objects.
         app.reset();
     }
 
+    // The desktop videos answer so from now on, lasting half a frame; their first one is loaded.
+    void Videos(engine::DesktopAdAnswer answer) {
+        AdsManager::Instance().UseDesktopNetwork(answer, 0.05);
+        AdsManager::Instance().LoadRewardedAd();
+        Frames(3);
+    }
     UIPageManager& pages() { return UIPageManager::Instance(); }
     UIPage* Open(std::string_view id, std::any arg = {}) {
         UIPage* page = pages().OpenPage(id, std::move(arg));

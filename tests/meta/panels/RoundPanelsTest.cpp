@@ -66,13 +66,13 @@ TEST_F(RoundPanels, RevivalCountsDownAndCallsBackTheChoiceOnce) {
     EXPECT_FLOAT_EQ(ClockFill(page), 0.0f);
     EXPECT_TRUE(page->isShow) << "the clock never gives up by itself";
 
-    AdsManager::Instance().rewardGranted = false;
+    Videos(engine::DesktopAdAnswer::Skip);
     Click(page, "Button_Confirm");
     Frames(5);
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(page->isShow) << "a video closed early leaves the page open";
 
-    AdsManager::Instance().rewardGranted = true;
+    Videos(engine::DesktopAdAnswer::Grant);
     Click(page, "Button_Confirm");
     Click(page, "Button_Confirm");  // refused: the first request is still pending
     Frames(5);
@@ -167,13 +167,13 @@ TEST_F(RoundPanels, TheBoosterOfferGrantsOnceAndOnlyForAWatchedVideo) {
         EXPECT_EQ(TextOf(page, "TxtButton"), nextDice ? "GET X3" : "GET X2");
         EXPECT_EQ(Shown(page, "x3"), nextDice);
         EXPECT_EQ(Shown(page, "x2"), !nextDice);
-        AdsManager::Instance().rewardGranted = false;
+        Videos(engine::DesktopAdAnswer::Skip);
         Click(page, "Button_Confirm");
         Frames(5);
         EXPECT_EQ(items.GetCount(kind), before);
         EXPECT_TRUE(page->isShow);
 
-        AdsManager::Instance().rewardGranted = true;
+        Videos(engine::DesktopAdAnswer::Grant);
         Click(page, "Button_Confirm");
         Click(page, "Button_Confirm");
         Click(page, "Button_Close");  // refused while the video is pending
@@ -308,12 +308,12 @@ TEST_F(RoundPanels, TheDoubledGiftIsGrantedOnceWhateverTheTapsAndAnswers) {
     Click(page, "BtnGift");
     Frames(30);
     const int before = BoxBoosters();
-    AdsManager::Instance().rewardGranted = false;
+    Videos(engine::DesktopAdAnswer::Skip);
     Click(page, "Button_Double");
     Frames(5);
     EXPECT_TRUE(page->isShow) << "a video not watched leaves the page open";
     EXPECT_EQ(BoxBoosters(), before);
-    AdsManager::Instance().rewardGranted = true;
+    Videos(engine::DesktopAdAnswer::Grant);
     Click(page, "Button_Double");
     Click(page, "Button_Double");
     Click(page, "Button_Collect");  // refused while the video is pending

@@ -15,7 +15,6 @@
 #include "game/controllers/ItemsManager.h"
 #include "game/startup/GameScene.h"
 #include "meta/achievements/AchievementTipPanelData.h"
-#include "services/ads/AdsManager.h"
 #include "services/analytics/DotManager.h"
 #include "tests/core/framework_support/AppFixture.h"
 #include "ui/framework/UIMono.h"
@@ -34,12 +33,8 @@ protected:
         BuildGameScene(*app);
         Frames(1);
         PlayerPrefs::SetInt("privacyPanel", 1);
-        AdsManager::Instance().rewardGranted = true;
-        AdsManager::Instance().videoSeconds = 0.05f;
     }
     ~StandInPanels() override {
-        AdsManager::Instance().rewardGranted = true;
-        AdsManager::Instance().videoSeconds = 1.0f;
         scene().BroadcastQuit();
         EventManager::ClearListener();
     }
