@@ -40,7 +40,12 @@ void DesktopAdNetwork::Initialize(std::string_view) {
 }
 
 void DesktopAdNetwork::SetRewardedCallbacks(RewardedAdCallbacks callbacks) {
+    // A new listener starts afresh: a load or video still pending for the old one is forgotten
+    // (its delayed step may belong to a run that has ended and will never come).
     callbacks_ = std::move(callbacks);
+    ++generation_;
+    loading_ = false;
+    showing_ = false;
 }
 
 void DesktopAdNetwork::LoadRewardedAd(std::string_view) {
@@ -76,8 +81,9 @@ void DesktopAdNetwork::Later(double seconds, void (DesktopAdNetwork::*step)()) {
         return;
     }
     std::weak_ptr<int> alive = alive_;
-    delay_(seconds, [this, alive, step] {
-        if (alive.lock()) (this->*step)();
+    const unsigned generation = generation_;
+    delay_(seconds, [this, alive, generation, step] {
+        if (alive.lock() && generation == generation_) (this->*step)();
     });
 }
 

@@ -52,6 +52,7 @@ private:
     bool loading_ = false;
     bool loaded_ = false;
     bool showing_ = false;
+    unsigned generation_ = 0;
     // Lets a delayed step that outlives this network do nothing.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -34,10 +34,10 @@ void AdsManager::SetNetwork(std::unique_ptr<engine::IAdNetworkSdk> network) {
         network_ =
             std::make_unique<engine::DesktopAdNetwork>(engine::DesktopAdAnswer::Grant, FrameworkDelay());
     network_->Initialize(QUELL_AD_SDK_KEY);
-    // A network set after the units were handed over takes them over at once.
+    // A network set after the units were handed over reports to this manager at once; its first
+    // load waits for the next request (no frame may be running to finish one now).
     if (unitsSet_) {
         WireCallbacks();
-        LoadRewardedAd();
         AdVersion = network_->Version();
     }
 }

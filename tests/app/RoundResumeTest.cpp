@@ -52,6 +52,7 @@
 #include "game/startup/GameScene.h"
 #include "game/startup/PlayLogic.h"
 #include "meta/achievements/AchievementManager.h"
+#include "services/ads/AdsManager.h"
 #include "tests/core/support/CapturedLog.h"
 #include "ui/framework/UIMono.h"
 #include "ui/pages/UIPage.h"
@@ -328,7 +329,10 @@ TEST_F(RoundResume, AfterAGameOverTheNextRoundStartsOnTheNextStartLayout) {
         starts.push_back(look);
     };
     testing::CapturedLog log;
+    // Videos closed early: the bot's try at the revival offer ends each round where it stands.
+    AdsManager::Instance().UseDesktopNetwork(engine::DesktopAdAnswer::Skip);
     PlayInProcess(run);
+    AdsManager::Instance().SetNetwork(nullptr);
 
     ASSERT_EQ(starts.size(), 2u) << "rounds started: " << starts.size();
     EXPECT_EQ(starts[0].dice, Layout({"00112", "02001", "00202", "00001", "00000"}));
@@ -472,31 +476,18 @@ TEST_F(RoundResume, ARevivedRoundGoesOnWithItsCentreClearedAndComesBackWithOneRe
     PlayerPrefs::Close();
     WithStorage([](StorageManager& storage) { storage.SetUserBoolValue("has_guide", false); });
 
-    // The bot plays until the board is full; then the player takes the revival the page offers
-    // (the bot only gives up) and leaves the game once the board is ready again.
+    // The bot plays until the board is full, then takes the revival the page offers by video (the
+    // desktop videos grant the reward); the game is left once the board is ready again.
     int tapFrame = -1;
     std::optional<BoardLook> full;
     std::optional<BoardLook> revived;
     InProcess run;
     run.botRounds = 1;
     run.frames = 20000;
-    int shownFrame = -1;
     run.touch = [&](std::int64_t frame) {
-        UIPageManager& pages = UIPageManager::Instance();
-        if (tapFrame < 0 && pages.IsPageShow("RevivalPanel")) {
-            // Give the page its opening before pressing.
-            if (shownFrame < 0) shownFrame = static_cast<int>(frame);
-            UIPage* page = pages.GetUIPage<UIPage>("RevivalPanel");
-            auto* button = page && page->uiMono
-                               ? page->uiMono->GetValueByKey<engine::Button>("Button_Confirm")
-                               : nullptr;
-            if (!button || frame < shownFrame + 40) return;
+        if (tapFrame < 0 && UIPageManager::Instance().IsPageShow("RevivalPanel")) {
             full = LookAtBoard();
-            pointers->FingerDown(
-                1, BotFinger::ScreenCenter(*button->gameObject().GetComponent<engine::RectTransform>()));
             tapFrame = static_cast<int>(frame);
-        } else if (tapFrame >= 0 && frame == tapFrame + 2) {
-            pointers->FingerUp(1);
         }
     };
     run.eachFrame = [&](std::int64_t) {

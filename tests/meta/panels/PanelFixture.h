@@ -25,7 +25,7 @@
 namespace quell::testing {
 
 // The game as start-up builds it, with pages opened through the page manager, frames of 0.1 s
-// and the desktop video lasting one frame.
+// and the desktop videos granting their reward within a frame.
 class PanelFixture : public AppFixture {
 protected:
     PanelFixture() {

@@ -24,8 +24,7 @@
 namespace quell {
 namespace {
 
-// The game as start-up builds it, with the stand-in pages opened through the page manager and the
-// desktop video lasting one frame.
+// The game as start-up builds it, with the stand-in pages opened through the page manager.
 class StandInPanels : public testing::AppFixture {
 protected:
     StandInPanels() {
