@@ -56,13 +56,13 @@ protected:
         BuildGameScene(*app);
         Frames(1);
         if (privacyAccepted) PlayerPrefs::SetInt("privacyPanel", 1);
-        AdsManager::Instance().rewardGranted = true;
-        AdsManager::Instance().videoSeconds = 0.05f;
+        // Videos granting their reward within a frame, the first one loaded.
+        AdsManager::Instance().UseDesktopNetwork(engine::DesktopAdAnswer::Grant, 0.05);
+        AdsManager::Instance().LoadRewardedAd();
         EventManager::AddEventListener("OnInitFinished", &CountInitFinished);
     }
     ~HomeFixture() override {
-        AdsManager::Instance().rewardGranted = true;
-        AdsManager::Instance().videoSeconds = 1.0f;
+        AdsManager::Instance().SetNetwork(nullptr);
         scene().BroadcastQuit();
         EventManager::ClearListener();
         // The scene goes before the tween engine that animates its objects.
