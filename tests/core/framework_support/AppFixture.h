@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +24,9 @@ protected:
 
     AppFixture() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() / "quell-core-backbone" /
+        // One folder per process, so two test runs at once (or two test programs) keep apart.
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("quell-core-backbone-" + std::to_string(::getpid())) /
                   (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(dataDir);
         auto frameClock = std::make_unique<engine::ManualFrameClock>();
