@@ -15,7 +15,8 @@ void MachineRecordData::ToJson(nlohmann::json& out) const {
                          {"diceStep", diceStep},
                          {"rotateNum", rotateNum},
                          {"mergeNum", mergeNum},
-                         {"showRecord", showRecord}};
+                         {"showRecord", showRecord},
+                         {"roundNumber", roundNumber}};
 }
 
 void MachineRecordData::FromJson(const nlohmann::json& in) {
@@ -28,6 +29,7 @@ void MachineRecordData::FromJson(const nlohmann::json& in) {
     ReadField(in, "rotateNum", rotateNum);
     ReadField(in, "mergeNum", mergeNum);
     ReadField(in, "showRecord", showRecord);
+    ReadField(in, "roundNumber", roundNumber);
 }
 
 void ChainMachineRecordData::ToJson(nlohmann::json& out) const {

@@ -24,6 +24,9 @@ struct MachineRecordData {
     int rotateNum = 0;
     int mergeNum = 0;
     bool showRecord = false;
+    // How many rounds of the mode had ended when the record was written; -1 in records of earlier
+    // versions, which did not keep it. A record whose round has ended since is never resumed.
+    int roundNumber = -1;
 
     virtual void ToJson(nlohmann::json& out) const;
     // Members of the wrong kind throw; the record is then not to be used.

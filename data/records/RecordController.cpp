@@ -22,11 +22,24 @@ int RecordController::GetEasyLevel() {
     return RoundRecordServices::difficulty().GetRandomLifetimeId();
 }
 
+namespace {
+
+std::string EndedRoundsKey(const std::string& recordFileName) {
+    return recordFileName + "_ended";
+}
+
+}  // namespace
+
+int RecordController::EndedRounds() const {
+    return StorageManager::Instance().GetUserIntValue(EndedRoundsKey(RecordFileName()), 0);
+}
+
 void RecordController::Record() {
     const std::string name = RecordFileName();
     try {
         std::string text;
         if (target_) {
+            target_->roundNumber = EndedRounds();
             nlohmann::json json;
             target_->ToJson(json);
             text = json.dump();
@@ -50,7 +63,9 @@ void RecordController::RecordItemUsed(int propType, int) {
 void RecordController::ClearRecordDatas() {
     target_.reset();
     propRoundUseDict.clear();
-    StorageManager::Instance().SetRoundStringValue(RecordFileName(), "");
+    StorageManager& storage = StorageManager::Instance();
+    storage.SetUserIntValue(EndedRoundsKey(RecordFileName()), EndedRounds() + 1);
+    storage.SetRoundStringValue(RecordFileName(), "");
 }
 
 std::vector<DiceData> RecordController::DicesToPlace(const RoundData& target, const RoundData&,

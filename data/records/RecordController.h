@@ -46,6 +46,9 @@ public:
     virtual bool HasShowRecord() const { return true; }
 
     std::string RecordFileName() const { return "round" + Name(); }
+    // Rounds of this mode that have ended, kept in the user data beside the round file, so that a
+    // round file brought back from its backup cannot resume a round that is over.
+    int EndedRounds() const;
     // Booster uses since the last snapshot, by kind.
     const std::map<int, int>& PropRoundUseDict() const { return propRoundUseDict; }
 

@@ -34,6 +34,10 @@ void RecordControllerNormal::Read() {
         if (const std::string bad = FindBadValue(*record); !bad.empty()) {
             LogReadError(bad);
             record.reset();
+        } else if (const int ended = EndedRounds(); record->roundNumber >= 0 && record->roundNumber < ended) {
+            LogReadError(
+                fmt::format("is of a round that has ended (round {}, {} ended)", record->roundNumber, ended));
+            record.reset();
         }
     }
     target_ = std::move(record);

@@ -470,6 +470,41 @@ TEST_F(RoundResume, ADamagedSavedRoundGivesANewRoundInstead) {
     }
 }
 
+TEST_F(RoundResume, ARoundFileDamagedAfterItsRoundEndedAndRestoredFromItsBackupStartsANewRound) {
+    PlayerPrefs::Open(dataDir);
+    PlayerPrefs::SetInt("privacyPanel", 1);
+    PlayerPrefs::Close();
+    WithStorage([](StorageManager& storage) { storage.SetUserBoolValue("has_guide", false); });
+    InProcess play;
+    play.botRounds = 1;
+    play.frames = 20000;
+    PlayInProcess(play);
+    ASSERT_TRUE(ReadRoundRecord().is_null()) << "the ended round leaves no record";
+
+    // The round file is damaged on disk; its backup still holds the ended round's last move.
+    fs::path roundFile;
+    WithStorage([&](StorageManager& storage) {
+        roundFile = dataDir / storage.GetFileName(StorageManager::FILE_ROUND, true);
+    });
+    ASSERT_TRUE(fs::exists(roundFile));
+    std::ofstream(roundFile, std::ios::binary | std::ios::trunc) << "garbage";
+    const json restored = ReadRoundRecord();
+    ASSERT_FALSE(restored.is_null()) << "the backup brings the ended round's record back";
+    ASSERT_FALSE(restored.at("roundDatas").empty());
+
+    testing::CapturedLog log;
+    InProcess comeBack;
+    comeBack.script = kTapPlay;
+    const BoardLook back = PlayInProcess(comeBack);
+    EXPECT_TRUE(back.ready);
+    EXPECT_EQ(back.diceStep, 0) << "a new round, not the ended one";
+    EXPECT_EQ(back.score, 0);
+    EXPECT_EQ(log.Count("Enter MachineStateMainGameGameOver machine state!!!"), 0);
+    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [](const auto& line) {
+        return line.second.rfind("Read Error : round is of a round that has ended", 0) == 0;
+    }));
+}
+
 TEST_F(RoundResume, ARevivedRoundGoesOnWithItsCentreClearedAndComesBackWithOneRevivalLess) {
     PlayerPrefs::Open(dataDir);
     PlayerPrefs::SetInt("privacyPanel", 1);

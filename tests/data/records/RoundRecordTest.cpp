@@ -156,6 +156,36 @@ TEST_P(RoundRecordModes, AFreshRoundResumesFromTheNewestSnapshotAfterARestart) {
     EXPECT_EQ(ReadErrors(), 0);
 }
 
+TEST_P(RoundRecordModes, ARecordBroughtBackAfterItsRoundEndedIsNotResumedButTheNextRoundIs) {
+    std::string endedRound;
+    {
+        FakeRoundBoard board(GetParam().type);
+        GameRecorder recorder(board);
+        recorder.Read();
+        Move(recorder, board, {Dice(2, 0, 0)}, 40);
+        endedRound = storage().GetRoundStringValue(GetParam().key);
+        recorder.ClearRecordDatas();  // game over
+    }
+    // The round file's backup still holds the last snapshot of the ended round.
+    storage().SetRoundStringValue(GetParam().key, endedRound);
+    Restart();
+    {
+        FakeRoundBoard board(GetParam().type);
+        GameRecorder recorder(board);
+        recorder.Read();
+        EXPECT_FALSE(recorder.ResetToRecord(1));
+        EXPECT_TRUE(board.dices.empty());
+        EXPECT_EQ(ReadErrors(), 1);
+        Move(recorder, board, {Dice(4, 1, 1)}, 60);
+    }
+    Restart();
+    FakeRoundBoard board(GetParam().type);
+    GameRecorder recorder(board);
+    recorder.Read();
+    ASSERT_TRUE(recorder.ResetToRecord(1));
+    EXPECT_EQ(board.dices, std::vector<DiceData>{Dice(4, 1, 1)});
+}
+
 TEST_P(RoundRecordModes, UndoGoesBackOneMoveAtATime) {
     FakeRoundBoard board(GetParam().type);
     GameRecorder recorder(board);
