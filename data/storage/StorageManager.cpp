@@ -12,6 +12,7 @@
 #include "data/types/StoredDateTime.h"
 #include "engine/app/Application.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/SaveWriteQueue.h"
 
 namespace quell {
 
@@ -54,10 +55,30 @@ StorageManager::StorageManager() {
     storageSetting_.password = std::string(TEA_KEY);
 }
 
-StorageManager::~StorageManager() = default;
+StorageManager::~StorageManager() {
+    StopWritingAtFrameEnd();
+}
+
+void StorageManager::WriteAtFrameEnd(engine::Application& app) {
+    StopWritingAtFrameEnd();
+    frameApp_ = &app;
+    frameHook_ = app.AddHook(engine::FramePhase::EndOfFrame, "save files",
+                             [] { (void)engine::SaveWriteQueue::FlushPending(); });
+    engine::SaveWriteQueue::SetDeferring(true);
+}
+
+void StorageManager::StopWritingAtFrameEnd() {
+    if (!frameApp_) return;
+    // Whatever the last frame changed is written now.
+    engine::SaveWriteQueue::SetDeferring(false);
+    if (frameApp_ == engine::Application::Current()) frameApp_->RemoveHook(frameHook_);
+    frameApp_ = nullptr;
+    frameHook_ = 0;
+}
 
 void StorageManager::Attach(std::unique_ptr<engine::SaveFiles> files, engine::Preferences* preferences,
                             std::unique_ptr<IExceptionReporter> reporter) {
+    StopWritingAtFrameEnd();
     files_ = std::move(files);
     preferences_ = preferences;
     usePlayerPrefs_ = false;
@@ -90,6 +111,7 @@ void StorageManager::OnInit() {
     storageSetting_.encryption = engine::SaveEncryption::Aes;
     storageSetting_.password = std::string(TEA_KEY);
 
+    RemoveLeftoverTemporaries();
     engine::Preferences* preferences = ConversionPreferences();
     const int state = preferences ? preferences->GetInt(ENCODED_STATE, 0) : 0;
     isEncodedVersion_ = state == 1;
@@ -129,6 +151,19 @@ void StorageManager::SetConvertedFilesAside() {
         for (const std::filesystem::path& file : {path, engine::BackupPathOf(path)}) {
             if (auto aside = SetFileAside(file, "converted")) {
                 LogManager::Log(file.filename().string(), " is kept as ", aside->filename().string());
+            }
+        }
+    }
+}
+
+void StorageManager::RemoveLeftoverTemporaries() {
+    if (!files_) return;
+    // Only this writer's own half-written copies, of the files under both their names.
+    for (std::string_view name : AllFiles()) {
+        for (const std::string& onDisk : {std::string(name), GetFileName(name, true)}) {
+            const std::filesystem::path path = files_->Resolve(engine::SaveSettings{onDisk, {}, {}});
+            if (engine::RemoveTemporariesOf(path)) {
+                LogManager::Log("Removed a half-written copy of ", path.filename().string());
             }
         }
     }
@@ -242,7 +277,10 @@ void StorageManager::SaveStored(std::string_view key, const T& value, std::strin
     }
     try {
         const engine::StorageStatus written = files_->Set<T>(GetStorageSetting(filePath), key, value);
-        if (!written) LogWriteFailure(key, filePath, written.error().Describe());
+        // A disk that refuses is reported by the save file itself, once per run.
+        if (!written && written.error().kind != engine::StorageErrorKind::Io) {
+            LogWriteFailure(key, filePath, written.error().Describe());
+        }
     } catch (const std::exception& e) {
         LogWriteFailure(key, filePath, FullExceptionText(e));
     }

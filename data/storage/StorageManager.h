@@ -27,6 +27,10 @@
 #include "engine/storage/SaveSettings.h"
 #include "engine/storage/SaveValue.h"
 
+namespace engine {
+class Application;
+}
+
 namespace quell {
 
 // The only door to the save files: typed get and set per file, each written through at once.
@@ -71,6 +75,9 @@ public:
         std::unique_ptr<engine::SaveFiles> files, engine::Preferences* preferences,
         std::unique_ptr<IExceptionReporter> reporter = std::make_unique<LogManagerExceptionReporter>());
     engine::SaveFiles* saveFiles() { return files_.get(); }
+    // From now until the next Attach, a changed file is written once, at the end of the frame in
+    // which it changed, instead of at every set.
+    void WriteAtFrameEnd(engine::Application& app);
 
     void OnInit() override;
 
@@ -203,6 +210,8 @@ private:
     bool AttachToApplication();
     engine::Preferences* ConversionPreferences() const;
     void SetConvertedFilesAside();
+    void RemoveLeftoverTemporaries();
+    void StopWritingAtFrameEnd();
     void Report(const std::string& message, const engine::StorageError& error);
 
     std::unique_ptr<engine::SaveFiles> files_;
@@ -213,6 +222,8 @@ private:
     engine::SaveSettings defaultSetting_;
     bool isEncodedVersion_ = false;
     std::map<std::string, std::string, std::less<>> fileNamesCache_;
+    engine::Application* frameApp_ = nullptr;
+    std::uint64_t frameHook_ = 0;
 };
 
 namespace detail {

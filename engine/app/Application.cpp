@@ -127,8 +127,9 @@ void Application::Step() {
     routines_.Tick();
     scene_->RunLateUpdates(nullptr);
     scene_->FlushDestroys();
-    // 11. draw
+    // 11. draw, 12. what the frame leaves behind (saving)
     RunHooks(FramePhase::Render);
+    RunHooks(FramePhase::EndOfFrame);
 }
 
 int Application::Run(std::int64_t maxFrames, double maxSeconds) {

@@ -24,8 +24,8 @@ class Component;
 //  5 the game's main component (after pending Starts)    6 DelayedCalls: the delayed-call scheduler
 //  7 every other component's Update                      8 routine continuations
 //  9 late updates                                        10 deferred destroys
-// 11 Render
-enum class FramePhase { Poll, Input, Tween, DelayedCalls, Render };
+// 11 Render                                              12 EndOfFrame: work that must see the whole frame
+enum class FramePhase { Poll, Input, Tween, DelayedCalls, Render, EndOfFrame };
 
 struct ApplicationConfig {
     std::filesystem::path dataDir;  // empty: the platform's per-user folder

@@ -29,6 +29,10 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     return result;
 }
 
+fs::path BackupStagingPathOf(const fs::path& file) {
+    return WithSuffix(file, ".bak.tmp");
+}
+
 // Closes on every path out.
 class FileDescriptor {
 public:
@@ -82,7 +86,7 @@ StorageStatus SyncFolder(const fs::path& folder) {
 // beside it and renamed over the old backup. Where links are not supported the bytes are copied.
 StorageStatus KeepBackup(const fs::path& file, bool sync) {
     const fs::path backup = BackupPathOf(file);
-    const fs::path staging = WithSuffix(file, ".bak.tmp");
+    const fs::path staging = BackupStagingPathOf(file);
     ::unlink(staging.c_str());
     if (::link(file.c_str(), staging.c_str()) != 0) {
         if (errno == ENOENT) return {};  // nothing to keep yet
@@ -164,18 +168,27 @@ StorageStatus WriteFileAtomically(const fs::path& file, std::span<const std::uin
     return {};
 }
 
-StorageResult<fs::path> MoveAside(const fs::path& file, std::chrono::system_clock::time_point now) {
+StorageResult<fs::path> MoveAside(const fs::path& file, std::chrono::system_clock::time_point now,
+                                  std::string_view why) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char stamp[32] = {};
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    const fs::path base = WithSuffix(file, fmt::format(".corrupt-{}", stamp));
+    const fs::path base = WithSuffix(file, fmt::format(".{}-{}", why, stamp));
     fs::path target = base;
     for (int n = 2; ::access(target.c_str(), F_OK) == 0; ++n)
         target = WithSuffix(base, fmt::format("-{}", n));
     if (::rename(file.c_str(), target.c_str()) != 0) return IoError("cannot move aside", file);
     return target;
+}
+
+bool RemoveTemporariesOf(const fs::path& file) {
+    bool removed = false;
+    for (const fs::path& temp : {TempPathOf(file), BackupStagingPathOf(file)}) {
+        if (::unlink(temp.c_str()) == 0) removed = true;
+    }
+    return removed;
 }
 
 StorageStatus RemoveFileIfPresent(const fs::path& file) {

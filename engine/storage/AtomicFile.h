@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/storage/StorageResult.h"
@@ -25,10 +26,14 @@ StorageResult<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
 StorageStatus WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                                   bool sync);
 
-// Renames a damaged file to "<name>.corrupt-YYYYMMDD-HHMMSS" (UTC; "-2", "-3", ... when taken) so that
-// nothing is lost; returns the new path.
+// Renames an unreadable file to "<name>.<why>-YYYYMMDD-HHMMSS" (UTC; "-2", "-3", ... when taken) so
+// that nothing is lost; returns the new path.
 StorageResult<std::filesystem::path> MoveAside(const std::filesystem::path& file,
-                                               std::chrono::system_clock::time_point now);
+                                               std::chrono::system_clock::time_point now,
+                                               std::string_view why = "corrupt");
+
+// Removes the half-written copies a killed write leaves beside "<name>"; true when there were any.
+bool RemoveTemporariesOf(const std::filesystem::path& file);
 
 // Removes a file; a file that is not there is fine.
 StorageStatus RemoveFileIfPresent(const std::filesystem::path& file);

@@ -108,7 +108,7 @@ StorageResult<DecodedSave> DecodeEncrypted(std::span<const std::uint8_t> bytes, 
     if (bytes.size() < kSaveHeaderSize) return Damaged("the save header is cut short");
     if (bytes[kVersionAt] > kVersion) {
         return StorageError{
-            StorageErrorKind::WrongEncryption,
+            StorageErrorKind::NewerVersion,
             "the file was written by a newer format version " + std::to_string(bytes[kVersionAt])};
     }
     if (bytes[kVersionAt] != kVersion || bytes[5] != 0 || bytes[6] != 0 || bytes[7] != 0) {

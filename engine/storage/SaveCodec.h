@@ -50,8 +50,8 @@ struct DecodedSave {
 };
 
 // Damaged: not decryptable, not JSON, or not a valid document. WrongPassword: the key check failed.
-// WrongEncryption: the file is plain but encrypted was asked for (or the other way round), or it was
-// written by a newer format version.
+// WrongEncryption: the file is plain but encrypted was asked for (or the other way round).
+// NewerVersion: written by a newer format version.
 StorageResult<DecodedSave> DecodeSave(std::span<const std::uint8_t> bytes, SaveEncryption encryption,
                                       const SaveKeySource& keyFor);
 

@@ -4,8 +4,11 @@
 
 #include <openssl/crypto.h>
 
+#include <fmt/format.h>
+
 #include "engine/object/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/SaveWriteQueue.h"
 
 namespace engine {
 
@@ -19,6 +22,7 @@ SaveFile::SaveFile(fs::path path, SaveEncryption encryption, std::string passwor
       options_(std::move(options)) {}
 
 SaveFile::~SaveFile() {
+    if (queued_) SaveWriteQueue::Remove(this);
     if (dirty_) {
         if (StorageStatus flushed = Flush(); !flushed) {
             Log::Error("Save file {} lost its last changes: {}", path_.string(), flushed.error().Describe());
@@ -72,7 +76,7 @@ StorageStatus SaveFile::Adopt(std::span<const std::uint8_t> bytes, const fs::pat
         if (StorageStatus restored = WriteFileAtomically(path_, bytes, options_.syncWrites); !restored) {
             Log::Error("Save file {}: the backup could not be put back ({}); it is used from memory",
                        path_.string(), restored.error().Describe());
-            dirty_ = true;
+            MarkDirty();
         }
     }
     return {};
@@ -84,72 +88,106 @@ StorageStatus SaveFile::Load() {
     return LoadFromDisk();
 }
 
+namespace {
+
+// What a file kept aside is called after, for each reason this build cannot read it; nothing for a
+// failure of the moment (the disk), which is worth trying again.
+std::optional<std::string_view> AsideReason(StorageErrorKind kind) {
+    switch (kind) {
+        case StorageErrorKind::Damaged:
+            return "corrupt";
+        case StorageErrorKind::WrongPassword:
+            return "wrongkey";
+        case StorageErrorKind::WrongEncryption:
+            return "wrongencoding";
+        case StorageErrorKind::NewerVersion:
+            return "newer";
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void SaveFile::StartEmpty() {
+    document_ = json::object();
+    cipher_.reset();
+    loaded_ = true;
+}
+
 StorageStatus SaveFile::LoadFromDisk() {
+    if (RemoveTemporariesOf(path_)) Log::Info("Save file {}: removed a half-written copy", path_.string());
     const fs::path backupPath = BackupPathOf(path_);
     StorageResult<std::vector<std::uint8_t>> main = ReadWholeFile(path_, options_.maxFileSize);
     std::optional<StorageError> mainError;
     if (main) {
         StorageStatus adopted = Adopt(main.value(), path_);
         if (adopted) return {};
+        if (!AsideReason(adopted.error().kind)) return adopted;
         mainError = adopted.error();
-        if (mainError->kind != StorageErrorKind::Damaged &&
-            mainError->kind != StorageErrorKind::WrongPassword) {
-            return adopted;
-        }
     } else if (main.error().kind != StorageErrorKind::NotFound) {
         return main.error();
     }
 
     StorageResult<std::vector<std::uint8_t>> backup = ReadWholeFile(backupPath, options_.maxFileSize);
-    if (!backup && backup.error().kind != StorageErrorKind::NotFound) {
-        return mainError ? *mainError : backup.error();
+    if (!mainError && !backup && backup.error().kind == StorageErrorKind::NotFound) {
+        loaded_ = true;  // a new file
+        return {};
     }
     std::optional<StorageResult<DecodedSave>> backupDecoded;
     if (backup) backupDecoded = Decode(backup.value());
 
-    // A failed key check with a backup that opens under the same password means the header is
-    // damaged, not that the password is wrong.
-    if (mainError && mainError->kind == StorageErrorKind::WrongPassword &&
-        !(backupDecoded && backupDecoded->ok())) {
-        return *mainError;
-    }
+    std::string report;  // one line for the whole recovery
     if (mainError) {
-        StorageResult<fs::path> moved = MoveAside(path_, options_.now());
+        StorageResult<fs::path> moved = MoveAside(path_, options_.now(), *AsideReason(mainError->kind));
         if (!moved) {
-            Log::Error("Save file {} is damaged ({}) and cannot be moved aside: {}", path_.string(),
-                       mainError->message, moved.error().Describe());
+            Log::Error("Save file {} cannot be read ({}) nor kept aside: {}", path_.string(),
+                       mainError->Describe(), moved.error().Describe());
             return *mainError;
         }
-        Log::Error("Save file {} is damaged ({}); kept as {}", path_.string(), mainError->message,
-                   moved.value().string());
+        report = fmt::format("Save file {} cannot be read ({}); kept as {}", path_.string(),
+                             mainError->Describe(), moved.value().filename().string());
     }
-    if (!backup) {
-        if (!mainError) {
-            loaded_ = true;  // a new file
-            return {};
-        }
-        Log::Error("Save file {} has no backup; its data could not be read", path_.string());
-        return StorageError{StorageErrorKind::Damaged, mainError->message + "; no backup to fall back to"};
-    }
-    if (backupDecoded->ok()) {
+    if (backupDecoded && backupDecoded->ok()) {
         if (StorageStatus adopted = Adopt(backup.value(), backupPath); !adopted) return adopted;
-        Log::Error("Save file {} was restored from its backup", path_.string());
+        Log::Error("{}; restored from its backup", report.empty() ? "Save file " + path_.string() : report);
         return {};
     }
-    const StorageError& backupError = backupDecoded->error();
-    if (backupError.kind == StorageErrorKind::Damaged) {
-        StorageResult<fs::path> moved = MoveAside(backupPath, options_.now());
-        if (moved) {
-            Log::Error("Backup {} is damaged too ({}); kept as {}", backupPath.string(), backupError.message,
-                       moved.value().string());
-        } else {
-            Log::Error("Backup {} is damaged too ({}) and cannot be moved aside: {}", backupPath.string(),
-                       backupError.message, moved.error().Describe());
-        }
+
+    // Nothing readable is left: the game goes on from the defaults, the unreadable copies kept.
+    StorageError why = mainError ? *mainError : backup ? backupDecoded->error() : backup.error();
+    if (report.empty()) report = fmt::format("Save file {} is missing", path_.string());
+    if (!backup) {
+        report += backup.error().kind == StorageErrorKind::NotFound
+                      ? "; no backup"
+                      : fmt::format("; its backup cannot be read ({})", backup.error().Describe());
+    } else if (std::optional<std::string_view> reason = AsideReason(backupDecoded->error().kind)) {
+        StorageResult<fs::path> moved = MoveAside(backupPath, options_.now(), *reason);
+        report += fmt::format("; its backup cannot be read either ({})", backupDecoded->error().Describe());
+        if (moved) report += fmt::format(" and is kept as {}", moved.value().filename().string());
+    } else {
+        report += fmt::format("; its backup cannot be read ({})", backupDecoded->error().Describe());
     }
-    if (!mainError) return backupError;
-    return StorageError{StorageErrorKind::Damaged,
-                        mainError->message + "; the backup failed too: " + backupError.message};
+    Log::Error("{}; starting from the defaults", report);
+    StartEmpty();
+    why.message += "; no good backup, starting from the defaults";
+    return why;
+}
+
+void SaveFile::MarkDirty() {
+    dirty_ = true;
+    if (SaveWriteQueue::deferring() && !queued_) {
+        queued_ = true;
+        SaveWriteQueue::Add(this);
+    }
+}
+
+StorageStatus SaveFile::Commit() {
+    if (SaveWriteQueue::deferring()) {
+        MarkDirty();
+        return {};
+    }
+    return Write();
 }
 
 StorageStatus SaveFile::Write() {
@@ -157,9 +195,18 @@ StorageStatus SaveFile::Write() {
     StorageStatus written = EncodeAndWrite();
     if (written) {
         dirty_ = false;
+        if (failing_) Log::Info("Save file {} is written again", path_.string());
+        failing_ = false;
     } else if (written.error().kind != StorageErrorKind::InvalidArgument) {
         dirty_ = true;
-        Log::Error("Save file {} could not be written: {}", path_.string(), written.error().Describe());
+        failing_ = true;
+        if (!failureReported_) {
+            failureReported_ = true;
+            Log::Error(
+                "Save file {} could not be written: {} (the change is kept and tried again; "
+                "later failures of this file are not logged)",
+                path_.string(), written.error().Describe());
+        }
     }
     return written;
 }
@@ -179,24 +226,23 @@ StorageStatus SaveFile::EncodeAndWrite() {
 
 StorageStatus SaveFile::PutEntry(std::string_view key, json entry) {
     const std::string name(key);
-    std::optional<json> previous;
-    if (auto it = document_.find(name); it != document_.end()) previous = std::move(*it);
-    document_[name] = std::move(entry);
-    StorageStatus written = Write();
-    if (!written && written.error().kind == StorageErrorKind::InvalidArgument) {
-        // The value could not be encoded at all: keep the document writable.
-        if (previous) {
-            document_[name] = std::move(*previous);
-        } else {
-            document_.erase(name);
-        }
+    const auto it = document_.find(name);
+    if (it != document_.end() && *it == entry) return dirty_ ? Commit() : StorageStatus{};
+    // Checked now, so that a text that cannot be encoded never reaches a deferred write.
+    try {
+        (void)json(name).dump();
+        (void)entry.dump();
+    } catch (const json::exception& e) {
+        return StorageError{StorageErrorKind::InvalidArgument, e.what()};
     }
-    return written;
+    document_[name] = std::move(entry);
+    return Commit();
 }
 
 template <SaveValueType T>
 StorageResult<T> SaveFile::Get(std::string_view key, T defaultValue) {
-    if (StorageStatus loaded = Load(); !loaded) return loaded.error();
+    // A file that was recovered has been reported already; its document holds what is left.
+    if (StorageStatus loaded = Load(); !loaded && !loaded_) return loaded.error();
     const auto it = document_.find(std::string(key));
     if (it == document_.end()) return defaultValue;
     std::optional<T> value = ReadSaveEntry<T>(*it);
@@ -206,38 +252,34 @@ StorageResult<T> SaveFile::Get(std::string_view key, T defaultValue) {
 
 template <SaveValueType T>
 StorageStatus SaveFile::Set(std::string_view key, const T& value) {
-    if (StorageStatus loaded = Load(); !loaded) return loaded;
+    if (StorageStatus loaded = Load(); !loaded && !loaded_) return loaded;
     StorageResult<json> entry = MakeSaveEntry(value);
     if (!entry) return entry.error();
     return PutEntry(key, std::move(entry).value());
 }
 
 StorageResult<bool> SaveFile::HasKey(std::string_view key) {
-    if (StorageStatus loaded = Load(); !loaded) return loaded.error();
+    if (StorageStatus loaded = Load(); !loaded && !loaded_) return loaded.error();
     return document_.contains(std::string(key));
 }
 
 StorageStatus SaveFile::DeleteKey(std::string_view key) {
-    if (StorageStatus loaded = Load(); !loaded) return loaded;
+    if (StorageStatus loaded = Load(); !loaded && !loaded_) return loaded;
     const auto it = document_.find(std::string(key));
-    if (it == document_.end()) return {};
-    json previous = std::move(*it);
+    if (it == document_.end()) return dirty_ ? Commit() : StorageStatus{};
     document_.erase(it);
-    StorageStatus written = Write();
-    if (!written && written.error().kind == StorageErrorKind::InvalidArgument) {
-        document_[std::string(key)] = std::move(previous);
-    }
-    return written;
+    return Commit();
 }
 
 StorageStatus SaveFile::DeleteAll() {
-    if (StorageStatus loaded = Load(); !loaded) return loaded;
+    if (StorageStatus loaded = Load(); !loaded && !loaded_) return loaded;
+    if (document_.empty() && !dirty_ && ExistsOnDisk()) return {};
     document_ = json::object();
-    return Write();
+    return Commit();
 }
 
 StorageResult<std::vector<std::string>> SaveFile::Keys() {
-    if (StorageStatus loaded = Load(); !loaded) return loaded.error();
+    if (StorageStatus loaded = Load(); !loaded && !loaded_) return loaded.error();
     std::vector<std::string> keys;
     keys.reserve(document_.size());
     for (const auto& [key, entry] : document_.items()) keys.push_back(key);
@@ -245,7 +287,7 @@ StorageResult<std::vector<std::string>> SaveFile::Keys() {
 }
 
 StorageResult<json> SaveFile::Document() {
-    if (StorageStatus loaded = Load(); !loaded) return loaded.error();
+    if (StorageStatus loaded = Load(); !loaded && !loaded_) return loaded.error();
     return document_;
 }
 
@@ -270,10 +312,10 @@ StorageStatus SaveFile::Flush() {
 
 StorageStatus SaveFile::Remove() {
     StorageStatus result;
-    for (const fs::path& file :
-         {path_, BackupPathOf(path_), TempPathOf(path_), fs::path(path_.string() + ".bak.tmp")}) {
+    for (const fs::path& file : {path_, BackupPathOf(path_)}) {
         if (StorageStatus removed = RemoveFileIfPresent(file); !removed && result) result = removed;
     }
+    RemoveTemporariesOf(path_);
     document_ = json::object();
     loaded_ = result.ok();
     dirty_ = false;

@@ -29,14 +29,18 @@ struct SaveFileOptions {
     std::size_t maxFileSize = std::size_t(64) << 20;
 };
 
-// One save file: its document is read and validated once, then kept; every change writes the whole
-// file atomically (see AtomicFile.h). For encrypted files the key is derived once per file and run.
+// One save file: its document is read and validated once, then kept; a change writes the whole file
+// atomically (see AtomicFile.h), at once or, while SaveWriteQueue defers, once at the end of the
+// frame. A change that leaves the document as it was writes nothing. For encrypted files the key is
+// derived once per file and run.
 //
-// A file that does not decrypt or parse is moved aside as "<name>.corrupt-<time>", the backup
-// "<name>.bak" is tried and, when good, put back in its place; both steps are logged. With no good
-// copy the call fails with Damaged and the next call starts the file empty. Files of another
-// password or encoding are left untouched and every call fails until the right settings are used.
-// A write that fails keeps the change in memory and is retried by the next write or Flush().
+// A file this build cannot read for any reason (damaged, another password or encoding, a newer
+// format) never blocks saving: it is kept as "<name>.<why>-<time>" (why: corrupt, wrongkey,
+// wrongencoding, newer), the backup "<name>.bak" is tried and, when good, put back in its place;
+// otherwise the file starts empty. Each such recovery is logged once, and Load() returns the reason
+// once; later calls work on the recovered document. A write that fails keeps the change in memory,
+// is logged at error level the first time in a run only, and is retried by the next change or
+// Flush(). Half-written copies left by a killed writer are removed when the file is first read.
 //
 // Main thread only: nothing here is locked.
 class SaveFile {
@@ -81,16 +85,26 @@ private:
     StorageResult<DecodedSave> Decode(std::span<const std::uint8_t> bytes);
     StorageResult<SaveKey> KeyFor(const SaveSalt& salt);
     StorageStatus PutEntry(std::string_view key, nlohmann::json entry);
+    // The document changed: written now, or marked for the end of the frame.
+    StorageStatus Commit();
+    void MarkDirty();
     StorageStatus Write();
     StorageStatus EncodeAndWrite();
+    // Nothing readable was left: the file goes on from an empty document.
+    void StartEmpty();
     StorageStatus CheckSettings() const;
 
     std::filesystem::path path_;
     SaveEncryption encryption_;
     std::string password_;
     SaveFileOptions options_;
+    friend class SaveWriteQueue;
+
     bool loaded_ = false;
     bool dirty_ = false;
+    bool queued_ = false;           // in SaveWriteQueue's list
+    bool failing_ = false;          // the last write failed
+    bool failureReported_ = false;  // a failed write was logged this run
     nlohmann::json document_ = nlohmann::json::object();
     std::optional<SaveCipher> cipher_;  // salt and key of the file as written
     std::vector<SaveCipher> derived_;   // every key derived this run, by salt

@@ -14,6 +14,8 @@ const char* ToString(StorageErrorKind kind) {
             return "WrongPassword";
         case StorageErrorKind::WrongEncryption:
             return "WrongEncryption";
+        case StorageErrorKind::NewerVersion:
+            return "NewerVersion";
         case StorageErrorKind::InvalidArgument:
             return "InvalidArgument";
     }

@@ -13,6 +13,7 @@ enum class StorageErrorKind {
     Damaged,          // the bytes do not decrypt, parse or validate
     WrongPassword,    // an encrypted file written under another password
     WrongEncryption,  // a plain file read as encrypted, or the other way round
+    NewerVersion,     // written by a newer format version than this build reads
     InvalidArgument,  // a value that cannot be stored (NaN, ill-formed UTF-8, nested too deep)
 };
 

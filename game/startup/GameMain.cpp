@@ -76,6 +76,7 @@ void GameMain::Start() {
         // The conversion flag of the save files lives in the stored preferences.
         StorageManager::Instance().Attach(std::make_unique<engine::SaveFiles>(app->persistentDataPath()),
                                           PlayerPrefs::preferences());
+        StorageManager::Instance().WriteAtFrameEnd(*app);
     }
     // Read by the audio manager when it initialises, after the settings have loaded.
     AudioManager::Instance().SetSettings(&GameSetting::Instance());

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/SaveFiles.h"
+#include "engine/storage/SaveWriteQueue.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 
 namespace engine {
@@ -17,16 +18,26 @@ using testing::FilesStartingWith;
 using testing::TempFolder;
 
 // A writer killed at any moment must leave a file that reads back whole, with the old or the new value.
-class KilledWriter : public ::testing::TestWithParam<SaveEncryption> {};
+// With writes coalesced per frame, a frame's changes to one file land together or not at all.
+struct WriterKind {
+    SaveEncryption encryption;
+    bool perFrame;
+};
 
-INSTANTIATE_TEST_SUITE_P(Both, KilledWriter, ::testing::Values(SaveEncryption::None, SaveEncryption::Aes),
-                         [](const auto& info) {
-                             return info.param == SaveEncryption::Aes ? "Aes" : "Plain";
-                         });
+class KilledWriter : public ::testing::TestWithParam<WriterKind> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    All, KilledWriter,
+    ::testing::Values(WriterKind{SaveEncryption::None, false}, WriterKind{SaveEncryption::Aes, false},
+                      WriterKind{SaveEncryption::None, true}, WriterKind{SaveEncryption::Aes, true}),
+    [](const auto& info) {
+        return std::string(info.param.encryption == SaveEncryption::Aes ? "Aes" : "Plain") +
+               (info.param.perFrame ? "PerFrame" : "EverySet");
+    });
 
 TEST_P(KilledWriter, LeavesTheOldOrTheNewValueNeverABrokenFile) {
     TempFolder folder;
-    const SaveSettings s{"file_round.es3", GetParam(), "TrovaLune"};
+    const SaveSettings s{"file_round.es3", GetParam().encryption, "TrovaLune"};
     SaveFileOptions options;
     options.syncWrites = false;  // a killed process loses nothing the kernel already has
     const std::string payload(20000, 'r');
@@ -34,6 +45,7 @@ TEST_P(KilledWriter, LeavesTheOldOrTheNewValueNeverABrokenFile) {
         SaveFiles files(folder.path(), options);
         ASSERT_TRUE(files.Set(s, "round", payload));
         ASSERT_TRUE(files.Set(s, "counter", 0));
+        ASSERT_TRUE(files.Set(s, "twin", 0));
     }
 
     std::mt19937 random(20240601);
@@ -53,8 +65,12 @@ TEST_P(KilledWriter, LeavesTheOldOrTheNewValueNeverABrokenFile) {
             // Loaded (and the key derived): from here on the writer only writes.
             const char byte = 1;
             if (::write(ready[1], &byte, 1) != 1) ::_exit(2);
+            SaveWriteQueue::SetDeferring(GetParam().perFrame);
             for (int i = 0; i < 1'000'000; ++i) {
-                if (!files.Set(s, "counter", ++counter)) ::_exit(3);
+                ++counter;
+                if (!files.Set(s, "counter", counter)) ::_exit(3);
+                if (!files.Set(s, "twin", counter)) ::_exit(3);
+                if (GetParam().perFrame && !SaveWriteQueue::FlushPending()) ::_exit(4);
             }
             ::_exit(0);
         }
@@ -72,6 +88,9 @@ TEST_P(KilledWriter, LeavesTheOldOrTheNewValueNeverABrokenFile) {
         StorageResult<int> counter = files.Get(s, "counter", -1);
         ASSERT_TRUE(counter) << "run " << run << ": " << counter.error().Describe();
         EXPECT_GE(counter.value(), last) << "run " << run << " went back to an older value";
+        if (GetParam().perFrame) {
+            EXPECT_EQ(files.Get(s, "twin", -1).value(), counter.value()) << "run " << run << " split a frame";
+        }
         EXPECT_EQ(files.Get(s, "round", "").value(), payload);
         last = counter.value();
     }

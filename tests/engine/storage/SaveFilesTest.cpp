@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -203,6 +204,8 @@ TEST(SaveFiles, AnEncryptedFileHidesItsContentAndUsesAFreshNonceEveryWrite) {
     ASSERT_TRUE(files.Set(s, "user_id", "player-secret-id"));
     const auto first = ReadBytes(folder / "secret.es3");
     ASSERT_TRUE(files.Set(s, "user_id", "player-secret-id"));
+    EXPECT_EQ(ReadBytes(folder / "secret.es3"), first) << "a set that changes nothing writes nothing";
+    ASSERT_TRUE(files.Set(s, "user_id", "player-secret-ie"));
     const auto second = ReadBytes(folder / "secret.es3");
 
     EXPECT_EQ(AsText(first).substr(0, 4), "QSAV");
@@ -229,7 +232,7 @@ TEST(SaveFiles, APlainFileIsItsJsonText) {
               json::parse(R"({"score_current":{"type":"int","value":12}})"));
 }
 
-TEST(SaveFiles, AFileOfAnotherPasswordOrEncodingIsReportedAndLeftAlone) {
+TEST(SaveFiles, AFileOfAnotherPasswordOrEncodingIsKeptAsideAndSavingGoesOn) {
     TempFolder folder;
     {
         SaveFiles files(folder.path(), Fast());
@@ -241,21 +244,25 @@ TEST(SaveFiles, AFileOfAnotherPasswordOrEncodingIsReportedAndLeftAlone) {
     testing::LogCapture log;
     SaveFiles files(folder.path(), Fast());
 
-    EXPECT_EQ(files.Get(Encrypted("enc.es3", "second"), "k", 0).error().kind,
-              StorageErrorKind::WrongPassword);
-    EXPECT_EQ(files.Set(Encrypted("enc.es3", "second"), "k", 2).error().kind,
-              StorageErrorKind::WrongPassword);
-    EXPECT_EQ(files.Get(Plain("enc.es3"), "k", 0).error().kind, StorageErrorKind::WrongEncryption);
-    EXPECT_EQ(files.Get(Encrypted("plain.es3"), "k", 0).error().kind, StorageErrorKind::WrongEncryption);
+    EXPECT_EQ(files.Open(Encrypted("enc.es3", "second")).error().kind, StorageErrorKind::WrongPassword);
     EXPECT_EQ(files.Open(Encrypted("plain.es3")).error().kind, StorageErrorKind::WrongEncryption);
+    // Reported once; from then on the files work from the defaults and take new saves.
+    EXPECT_EQ(files.Get(Encrypted("enc.es3", "second"), "k", 0).value(), 0);
+    ASSERT_TRUE(files.Set(Encrypted("enc.es3", "second"), "k", 2));
+    ASSERT_TRUE(files.Set(Encrypted("plain.es3"), "k", 3));
+    EXPECT_EQ(SaveFiles(folder.path(), Fast()).Get(Encrypted("enc.es3", "second"), "k", 0).value(), 2);
+    EXPECT_EQ(SaveFiles(folder.path(), Fast()).Get(Encrypted("plain.es3"), "k", 0).value(), 3);
 
-    EXPECT_EQ(ReadBytes(folder / "enc.es3"), encrypted);
-    EXPECT_EQ(ReadBytes(folder / "plain.es3"), plain);
-    EXPECT_TRUE(FilesStartingWith(folder.path(), "enc.es3.corrupt").empty());
-    EXPECT_TRUE(FilesStartingWith(folder.path(), "plain.es3.corrupt").empty());
-    // The right settings still read both, even after the cache held the wrong ones.
-    EXPECT_EQ(files.Get(Encrypted("enc.es3", "first"), "k", 0).value(), 1);
-    EXPECT_EQ(files.Get(Plain("plain.es3"), "k", 0).value(), 1);
+    // Nothing is lost: the unreadable bytes are kept under names that say why.
+    const auto wrongKey = FilesStartingWith(folder.path(), "enc.es3.wrongkey-");
+    const auto wrongEncoding = FilesStartingWith(folder.path(), "plain.es3.wrongencoding-");
+    ASSERT_EQ(wrongKey.size(), 1u);
+    ASSERT_EQ(wrongEncoding.size(), 1u);
+    EXPECT_EQ(ReadBytes(wrongKey[0]), encrypted);
+    EXPECT_EQ(ReadBytes(wrongEncoding[0]), plain);
+    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                            [](const std::string& line) { return line.find("cannot be read") != line.npos; }),
+              2);
 }
 
 TEST(SaveFiles, CopyReEncodesBetweenPlainAndEncrypted) {
@@ -291,7 +298,6 @@ TEST(SaveFiles, CopyCanReEncodeAFileInPlace) {
     ASSERT_TRUE(files.Set(Plain("same.es3"), "k", 7));
     ASSERT_TRUE(files.Copy(Plain("same.es3"), Encrypted("same.es3")));
     EXPECT_EQ(files.Get(Encrypted("same.es3"), "k", 0).value(), 7);
-    EXPECT_EQ(files.Get(Plain("same.es3"), "k", 0).error().kind, StorageErrorKind::WrongEncryption);
     SaveFiles fresh(folder.path(), Fast());
     EXPECT_EQ(fresh.Get(Encrypted("same.es3"), "k", 0).value(), 7);
 }
