@@ -28,7 +28,9 @@ void ReadDateTime(const nlohmann::json& in, const char* name, DateTime& field) {
 DailyRecord::DailyRecord()
     : lastestStartTime(DateTime::Now()),
       lastestSigningTime(lastestStartTime),
-      lastestLoginTime(lastestStartTime) {
+      lastestLoginTime(lastestStartTime),
+      lastestRefreshDate(lastestStartTime.Year() * 10000 + lastestStartTime.Month() * 100 +
+                         lastestStartTime.Day()) {
     toDayGameTypes.reserve(3);
 }
 void to_json(nlohmann::json& out, const DailyRecord& record) {
@@ -41,7 +43,8 @@ void to_json(nlohmann::json& out, const DailyRecord& record) {
                          {"TodayGameDailyDataIndexs", record.TodayGameDailyDataIndexs},
                          {"reawrdedDays", record.reawrdedDays},
                          {"isSigninPanelShown", record.isSigninPanelShown},
-                         {"toDayGameTypes", record.toDayGameTypes}};
+                         {"toDayGameTypes", record.toDayGameTypes},
+                         {"lastestRefreshDate", record.lastestRefreshDate}};
 }
 
 void from_json(const nlohmann::json& in, DailyRecord& record) {
@@ -56,6 +59,9 @@ void from_json(const nlohmann::json& in, DailyRecord& record) {
     ReadField(in, "reawrdedDays", record.reawrdedDays);
     ReadField(in, "isSigninPanelShown", record.isSigninPanelShown);
     ReadField(in, "toDayGameTypes", record.toDayGameTypes);
+    const DateTime saved = record.lastestLoginTime;
+    record.lastestRefreshDate = saved.Year() * 10000 + saved.Month() * 100 + saved.Day();
+    ReadField(in, "lastestRefreshDate", record.lastestRefreshDate);
 }
 
 }  // namespace quell

@@ -26,6 +26,9 @@ struct DailyRecord {
     std::vector<int> reawrdedDays;
     bool isSigninPanelShown = false;
     std::vector<GameType> toDayGameTypes;
+    // The local calendar day (yyyymmdd) the pool was last built for; progress and stars belong to
+    // that day only. A record saved without it takes the day of its last save.
+    int lastestRefreshDate = 0;
 
     bool operator==(const DailyRecord&) const = default;
 };

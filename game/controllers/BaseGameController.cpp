@@ -72,9 +72,15 @@ void BaseGameController::RenewMatchLogic() {
     if (mRecorder) {
         mRecorder->randomNumbers.clear();
         mRecorder->nextRandomNumbers.clear();
-        mRecorder->ClearRecordDatas();
+        if (!keepRoundRecord_) mRecorder->ClearRecordDatas();
     }
     matchLogic = std::make_unique<CombineLogic>(*this);
+}
+
+void BaseGameController::ResetGameKeepingRecord() {
+    keepRoundRecord_ = true;
+    ResetGame();
+    keepRoundRecord_ = false;
 }
 
 void BaseGameController::RevivalGame() {

@@ -186,9 +186,13 @@ public:
 protected:
     // Fresh merge logic for a restarted or revived board; the old one is cleared first.
     void RenewMatchLogic();
+    // The mode's ResetGame at a round start, which keeps the saved round: the init state that
+    // follows reads it to resume the round.
+    void ResetGameKeepingRecord();
 
 private:
     GameType gameType_ = GameType::None;
+    bool keepRoundRecord_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

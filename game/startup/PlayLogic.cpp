@@ -5,7 +5,13 @@
 #include "core/events/EventManager.h"
 #include "core/log/QLog.h"
 #include "game/controllers/BaseGameController.h"
+#include "game/controllers/GameControllerChain.h"
+#include "game/controllers/GameControllerCollect.h"
+#include "game/controllers/GameControllerCrowded.h"
 #include "game/controllers/GameControllerNormal.h"
+#include "game/controllers/GameControllerOverMax.h"
+#include "game/controllers/GameControllerShape.h"
+#include "game/controllers/GameControllerTimeLimit.h"
 #include "meta/challenges/DailyChallengeManager.h"
 #include "services/analytics/DotManager.h"
 
@@ -47,14 +53,17 @@ void PlayLogic::Init(const DailyData* data) {
 std::unique_ptr<BaseGameController> PlayLogic::GetGameController(GameType type) {
     switch (type) {
         case GameType::Mini_TimeLimit:
+            return std::make_unique<GameControllerTimeLimit>();
         case GameType::Mini_Crowded:
+            return std::make_unique<GameControllerCrowded>();
         case GameType::Mini_Shape:
+            return std::make_unique<GameControllerShape>();
         case GameType::Mini_Collect:
+            return std::make_unique<GameControllerCollect>();
         case GameType::Mini_OverMax:
+            return std::make_unique<GameControllerOverMax>();
         case GameType::Mini_Chain:
-            QLog::Error("PlayLogic: no controller yet for the challenge mode {0}",
-                        std::to_string(static_cast<int>(type)));
-            return nullptr;
+            return std::make_unique<GameControllerChain>();
         default:
             return std::make_unique<GameControllerNormal>();
     }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/machine/MachineFsmController.h"
+
+namespace quell {
+
+// The board machine of the Collect challenge.
+class MachineCollectFsmController : public MachineFsmController {
+public:
+    using MachineFsmController::InitState;
+    void InitState() override;
+};
+
+}  // namespace quell

@@ -1,0 +1,49 @@
+#include "game/machine/MachineStateCollectInit.h"
+
+#include "core/log/LogManager.h"
+#include "data/records/RecordControllerCollect.h"
+#include "game/board/MachinePanelX.h"
+#include "game/controllers/GameControllerCollect.h"
+#include "game/machine/MachineChallengeSteps.h"
+#include "game/machine/MachineFsmController.h"
+#include "game/rules/DifficultyRegulationManager.h"
+#include "meta/achievements/AchievementManager.h"
+#include "meta/challenges/records/ChallengeManager.h"
+#include "ui/pages/UIPageManager.h"
+
+namespace quell {
+
+MachineStateCollectInit::MachineStateCollectInit(EMachineState stateType, MachineFsmController& machine)
+    : MachineStateCollectBase(stateType, machine) {}
+
+void MachineStateCollectInit::Enter(const std::any& userData) {
+    MachineStateCollectBase::Enter(userData);
+    GameControllerCollect* controller = gameController();
+    if (!controller || !controller->Recorder()) {
+        LoomFramework::LogManager::LogError(StateName() + ": no collect round to start");
+        return;
+    }
+    controller->DeleteHandDices();
+    controller->DeleteNextHandDices();
+    GameRecorder& recorder = *controller->Recorder();
+    recorder.Read();
+    const bool restored = controller->ResetToRecord(1);
+    if (DifficultyRegulationManager* difficulty = DifficultyRegulationManager::Instance())
+        difficulty->Reset(recorder.easyLevel);
+    RecordControllerCollect* record = controller->_recordControllerCollect;
+    const int target = record ? record->GetTargetNum() : 0;
+    MachinePanelX* panel = controller->MachinePanel();
+    if (panel) {
+        panel->SetCurrentScore(restored ? AchievementManager::Instance().currentScore : 0);
+        panel->SetNextScore(ChallengeManager::Instance().GetHighestScoreRecord());
+        panel->SetCollectTargetValue(target);
+        panel->SetRewardSliderMaxValue(0);
+    }
+    UIPageManager::Instance().OpenPage("CollectGoalPanel", target);
+    if (!restored) ChallengeSteps::CountFreshPlay();
+    // This mode has no gems.
+    if (panel) panel->ClearAchievement();
+    NextFrameCall([this, restored] { machine().SwitchState(EMachineState::Prepare, restored); });
+}
+
+}  // namespace quell

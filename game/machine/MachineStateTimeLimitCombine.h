@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/machine/MachineCombineLoop.h"
+#include "game/machine/MachineStateTimeLimitBase.h"
+
+namespace quell {
+
+// Resolves the merges; won at the target score, lost when the board is full.
+class MachineStateTimeLimitCombine : public MachineStateTimeLimitBase {
+public:
+    MachineStateTimeLimitCombine(EMachineState stateType, MachineFsmController& machine);
+
+    void Enter(const std::any& userData) override;
+
+private:
+    void AfterCheck();
+
+    MachineCombineLoop loop_;
+};
+
+}  // namespace quell
