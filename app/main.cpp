@@ -65,12 +65,16 @@ int main(int argc, char** argv) {
             return 2;
         }
         int rounds = static_cast<int>(options.autoplay);
-        quell::StartAutoplay(runtime.app(), input->pointers(), rounds, kAutoplayFramesPerRound * rounds,
-                             [&exitCode, rounds](const quell::AutoplayTally& tally) {
-                                 std::printf("%s\n", tally.Line().c_str());
-                                 std::fflush(stdout);
-                                 if (tally.rounds < rounds) exitCode = 1;
-                             });
+        const quell::GameType mode =
+            quell::AutoplayBot::ModeOf(options.mode).value_or(quell::GameType::MainGame);
+        quell::StartAutoplay(
+            runtime.app(), input->pointers(), rounds, kAutoplayFramesPerRound * rounds,
+            [&exitCode, rounds](const quell::AutoplayTally& tally) {
+                std::printf("%s\n", tally.Line().c_str());
+                std::fflush(stdout);
+                if (tally.rounds < rounds) exitCode = 1;
+            },
+            mode);
     }
     int runResult = runtime.Run();
     return runResult != 0 ? runResult : exitCode;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -44,6 +45,7 @@ std::string UsageText() {
            "  --autoplay N        let the test bot play N rounds\n"
            "  --seed S            seed of the game's random draws\n"
            "  --ads ANSWER        rewarded videos: grant (default), skip, fail, never or hang\n"
+           "  --mode MODE         the bot's mode: main, chain, collect, crowded, overmax, shape, timelimit\n"
            "  --help              show this text\n";
 }
 
@@ -65,6 +67,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              std::optional<DesktopAdAnswer> answer = ParseDesktopAdAnswer(v);
              if (answer) o.ads = *answer;
              return answer.has_value();
+         }},
+        {"--mode",
+         [&](const std::string& v) {
+             static const std::set<std::string> modes = {"main",    "chain", "collect",  "crowded",
+                                                         "overmax", "shape", "timelimit"};
+             if (!modes.count(v)) return false;
+             o.mode = v;
+             return true;
          }},
         {"--seed",
          [&](const std::string& v) {

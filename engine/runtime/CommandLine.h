@@ -24,6 +24,7 @@ struct LaunchOptions {
     std::int64_t autoplay = 0;  // rounds the bot plays
     std::optional<std::uint64_t> seed;
     DesktopAdAnswer ads = DesktopAdAnswer::Grant;  // how the desktop ad network answers
+    std::string mode = "main";                     // the bot's game mode
 };
 
 struct ParseResult {

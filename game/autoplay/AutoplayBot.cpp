@@ -26,6 +26,7 @@
 #include "game/rules/CombineLogic.h"
 #include "game/rules/GameGraphic.h"
 #include "game/startup/PlayLogic.h"
+#include "meta/challenges/DailyChallengeManager.h"
 #include "services/ads/AdManager.h"
 #include "ui/framework/UIMono.h"
 #include "ui/pages/UIPage.h"
@@ -62,12 +63,61 @@ int Sign(float v) {
 }  // namespace
 
 std::string AutoplayTally::Line() const {
-    return fmt::format("rounds={} placements={} merges={} best={} score_total={} frames={}", rounds,
-                       placements, merges, best, scoreTotal, frames);
+    return fmt::format("rounds={} placements={} merges={} best={} score_total={} frames={} wins={}", rounds,
+                       placements, merges, best, scoreTotal, frames, wins);
 }
 
-AutoplayBot::AutoplayBot(engine::PointerTracker& pointers, int rounds)
-    : pointers_(pointers), finger_(pointers), roundsWanted_(rounds) {}
+AutoplayBot::AutoplayBot(engine::PointerTracker& pointers, int rounds, GameType mode)
+    : pointers_(pointers), finger_(pointers), roundsWanted_(rounds), mode_(mode) {}
+
+std::optional<GameType> AutoplayBot::ModeOf(const std::string& name) {
+    static const std::pair<const char*, GameType> modes[] = {
+        {"main", GameType::MainGame},           {"chain", GameType::Mini_Chain},
+        {"collect", GameType::Mini_Collect},    {"crowded", GameType::Mini_Crowded},
+        {"overmax", GameType::Mini_OverMax},    {"shape", GameType::Mini_Shape},
+        {"timelimit", GameType::Mini_TimeLimit}};
+    for (const auto& [key, type] : modes)
+        if (name == key) return type;
+    return std::nullopt;
+}
+
+void AutoplayBot::StartChallenge() {
+    DailyChallengeManager& daily = DailyChallengeManager::Instance();
+    // Until the daily challenges have started up there is nothing to play.
+    if (daily.dailyRecord().dailyDatas.empty()) return;
+    int position = 0;
+    switch (mode_) {
+        case GameType::Mini_TimeLimit:
+            position = 0;
+            break;
+        case GameType::Mini_Crowded:
+            position = 1;
+            break;
+        case GameType::Mini_Shape:
+            position = 2;
+            break;
+        case GameType::Mini_Collect:
+            position = 3;
+            break;
+        case GameType::Mini_Chain:
+            position = 7;
+            break;
+        case GameType::Mini_OverMax: {
+            // The over-max challenge the cycle offers, as the challenges page starts it.
+            position = 4;
+            for (int offered : daily.dailyRecord().TodayGameDailyDataIndexs)
+                if (offered >= 4 && offered <= 6) {
+                    position = offered;
+                    break;
+                }
+            daily.NowOverMaxIndex = position;
+            break;
+        }
+        default:
+            return;
+    }
+    daily.PlayGame(position);
+}
 
 void AutoplayBot::Step() {
     if (finished_) return;
@@ -85,7 +135,15 @@ void AutoplayBot::Step() {
         --cooldown_;
         return;
     }
-    if (HandlePages() || finished_ || !controller) return;
+    if (HandlePages() || finished_) return;
+    // A challenge bot leaves the first round of a new player (it starts by itself) for its mode.
+    if (mode_ != GameType::MainGame && (!controller || controller->gameType() != mode_) &&
+        !(controller && controller->InGuide())) {
+        StartChallenge();
+        cooldown_ = kSettleFrames;
+        return;
+    }
+    if (!controller) return;
     if (controller->InGuide())
         PlayGuide(*controller);
     else
@@ -113,18 +171,30 @@ bool AutoplayBot::HandlePages() {
         }
         if (id == "RevivalPanel" || id == "ExtraRevivePanel")
             return PressFirst(page, {"Button_GiveUp", "Button_Close"});
-        if (id == "GameOverPanel") {
+        if (id == "GameOverPanel" || id == "LimitGameOverPanel") {
             sawGameOver = true;
-            if (auto* controller = PlayLogic::Instance().Controller()) CountFinishedRound(*controller);
+            if (auto* controller = PlayLogic::Instance().Controller()) CountFinishedRound(*controller, false);
             if (finished_) return true;
             return PressFirst(page, {"Button_NewGame", "Button_Restart", "Button_Close"});
         }
+        if (id == "DailyChallengeWinPanel") {
+            // The banner closes by itself and leads to the challenges page.
+            sawGameOver = true;
+            if (auto* controller = PlayLogic::Instance().Controller()) CountFinishedRound(*controller, true);
+            return true;
+        }
+        if (id == "ChainGuidePanel") return PressFirst(page, {"Close"});
         // A gift box is opened first; its plain collect shows a few seconds later.
         if (PressFirst(page, {"Button_Collect", "BtnGift", "Button_Close", "Button_Confirm", "Button"}))
             return true;
     }
     if (!sawGameOver) countedRound_ = nullptr;
     if (pages.IsPageShow("LobbyPanel") && !pages.IsPageShow("MachinePanelX")) {
+        if (mode_ != GameType::MainGame) {
+            StartChallenge();
+            cooldown_ = kSettleFrames;
+            return true;
+        }
         if (UIPage* lobby = pages.GetUIPage<UIPage>("LobbyPanel")) return PressFirst(*lobby, {"Button_Play"});
     }
     return false;
@@ -149,10 +219,11 @@ void AutoplayBot::Tap(glm::vec2 at, int settleFrames) {
     cooldown_ = settleFrames;
 }
 
-void AutoplayBot::CountFinishedRound(BaseGameController& controller) {
+void AutoplayBot::CountFinishedRound(BaseGameController& controller, bool won) {
     if (countedRound_ == &controller) return;
     countedRound_ = &controller;
     ++tally_.rounds;
+    if (won) ++tally_.wins;
     if (GameRecorder* recorder = controller.Recorder()) {
         tally_.placements += recorder->diceStep;
         tally_.merges += recorder->mergeNum;
@@ -327,8 +398,9 @@ std::optional<AutoplayBot::Move> AutoplayBot::ChooseMove(GameControllerNormal& c
 
 std::shared_ptr<const AutoplayBot> StartAutoplay(engine::Application& app, engine::PointerTracker& pointers,
                                                  int rounds, std::int64_t maxFrames,
-                                                 std::function<void(const AutoplayTally&)> onFinished) {
-    auto bot = std::make_shared<AutoplayBot>(pointers, rounds);
+                                                 std::function<void(const AutoplayTally&)> onFinished,
+                                                 GameType mode) {
+    auto bot = std::make_shared<AutoplayBot>(pointers, rounds, mode);
     auto done = std::make_shared<bool>(false);
     app.AddHook(engine::FramePhase::Poll, "autoplay", [bot, done, &app, maxFrames, onFinished] {
         if (*done) return;

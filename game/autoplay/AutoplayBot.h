@@ -10,6 +10,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "data/types/GameType.h"
 #include "game/autoplay/BotFinger.h"
 
 namespace engine {
@@ -34,16 +35,24 @@ struct AutoplayTally {
     int best = 0;
     std::int64_t scoreTotal = 0;
     std::int64_t frames = 0;
+    // Challenge rounds won.
+    int wins = 0;
 
     std::string Line() const;
 };
 
-// A test player: plays main rounds through the same path a player uses (pages, the guide, drags
-// through the input module), deciding each move only when the board is ready and the previous turn
-// has finished. Its choices depend on nothing but the game's state, so a seed replays a run.
+// A test player: plays rounds of one mode through the same path a player uses (pages, the guide,
+// drags through the input module), deciding each move only when the board is ready and the
+// previous turn has finished. Its choices depend on nothing but the game's state, so a seed
+// replays a run. A challenge mode plays the day's definition of that mode, as the challenges page
+// starts it; after a win the same definition starts again, after a loss the game-over page's
+// restart.
 class AutoplayBot {
 public:
-    AutoplayBot(engine::PointerTracker& pointers, int rounds);
+    AutoplayBot(engine::PointerTracker& pointers, int rounds, GameType mode = GameType::MainGame);
+
+    // The mode of a --mode name; none for an unknown name.
+    static std::optional<GameType> ModeOf(const std::string& name);
 
     // One frame's look and touch; call after the input source began its frame.
     void Step();
@@ -71,7 +80,8 @@ private:
     void PlayGuide(GameControllerNormal& controller);
     void BeginSteer(GameControllerNormal& controller, SlotItem* target);
     void ContinueSteer(GameControllerNormal& controller);
-    void CountFinishedRound(BaseGameController& controller);
+    void CountFinishedRound(BaseGameController& controller, bool won);
+    void StartChallenge();
     // The cell step between the hand's two dice, as (rows, cols); none for a single dice.
     std::optional<std::pair<int, int>> PairOffset(GameControllerNormal& controller) const;
     std::optional<Move> ChooseMove(GameControllerNormal& controller, std::pair<int, int> offset) const;
@@ -79,6 +89,7 @@ private:
     engine::PointerTracker& pointers_;
     BotFinger finger_;
     int roundsWanted_;
+    GameType mode_;
     AutoplayTally tally_;
     bool finished_ = false;
     int cooldown_ = 0;
@@ -99,6 +110,7 @@ private:
 // `onFinished` and quits. `maxFrames` stops a run that stalls (it reports and quits as well).
 std::shared_ptr<const AutoplayBot> StartAutoplay(engine::Application& app, engine::PointerTracker& pointers,
                                                  int rounds, std::int64_t maxFrames,
-                                                 std::function<void(const AutoplayTally&)> onFinished);
+                                                 std::function<void(const AutoplayTally&)> onFinished,
+                                                 GameType mode = GameType::MainGame);
 
 }  // namespace quell

@@ -6,6 +6,7 @@
 #include "game/rules/EffectTypes.h"
 #include "game/startup/UtilityTypes.h"
 #include "meta/HomePages.h"
+#include "meta/challenges/ChallengePanelTypes.h"
 #include "meta/panels/StandInPanelTypes.h"
 #include "meta/standins/StandInPages.h"
 #include "ui/ToolkitTypes.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
     RegisterStandInPages();
     RegisterStandInPanelTypes();
     RegisterHomePages();
+    RegisterChallengePanelTypes();
     RegisterBoardPieceTypes();
     RegisterEffectTypes();
     RegisterUtilityTypes();

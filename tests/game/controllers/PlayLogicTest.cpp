@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 #include "data/types/DailyData.h"
+#include "game/controllers/GameControllerChain.h"
+#include "game/controllers/GameControllerCollect.h"
+#include "game/controllers/GameControllerCrowded.h"
+#include "game/controllers/GameControllerOverMax.h"
+#include "game/controllers/GameControllerShape.h"
+#include "game/controllers/GameControllerTimeLimit.h"
 #include "game/startup/PlayLogic.h"
 #include "meta/challenges/DailyChallengeManager.h"
 #include "tests/game/controllers/ControllerFixture.h"
@@ -26,17 +33,17 @@ TEST_F(PlayLogicTest, EveryModeWithoutAControllerOfItsOwnPlaysTheMainGame) {
     }
 }
 
-TEST_F(PlayLogicTest, AChallengeModeNotBuiltYetLeavesTheRoundAsItIs) {
-    auto next = std::make_unique<testing::BoardController>();
-    next->SetGameType(GameType::MainGame);
-    BaseGameController* running = next.get();
-    logic().SetController(std::move(next));
-
-    DailyData challenge;
-    challenge.gameType = static_cast<int>(GameType::Mini_Chain);
-    logic().Init(&challenge);
-    EXPECT_EQ(logic().Controller(), running);
-    EXPECT_EQ(logic().CurrentType(), GameType::MainGame);
+TEST_F(PlayLogicTest, EachChallengeModeGetsItsOwnController) {
+    const auto is = [](GameType type, auto* sample) {
+        auto made = PlayLogic::GetGameController(type);
+        return dynamic_cast<std::remove_pointer_t<decltype(sample)>*>(made.get()) != nullptr;
+    };
+    EXPECT_TRUE(is(GameType::Mini_TimeLimit, static_cast<GameControllerTimeLimit*>(nullptr)));
+    EXPECT_TRUE(is(GameType::Mini_Crowded, static_cast<GameControllerCrowded*>(nullptr)));
+    EXPECT_TRUE(is(GameType::Mini_Shape, static_cast<GameControllerShape*>(nullptr)));
+    EXPECT_TRUE(is(GameType::Mini_Collect, static_cast<GameControllerCollect*>(nullptr)));
+    EXPECT_TRUE(is(GameType::Mini_OverMax, static_cast<GameControllerOverMax*>(nullptr)));
+    EXPECT_TRUE(is(GameType::Mini_Chain, static_cast<GameControllerChain*>(nullptr)));
 }
 
 TEST_F(PlayLogicTest, AnalyticsSeeOverMaxRoundsByTheirChallenge) {
