@@ -46,6 +46,7 @@ void AchievementSystemManager::SetAwards(std::unique_ptr<IAchievementAwards> awa
 
 void AchievementSystemManager::OnInit() {
     Manager::OnInit();
+    for (const std::string& problem : ContentProblems()) QLog::Error("Achievement table: " + problem);
     std::optional<StorageManager::AchievementMap> stored = StorageManager::Instance().GetAchievementData();
     if (stored) {
         _achievementDataDict = std::move(*stored);
@@ -55,6 +56,21 @@ void AchievementSystemManager::OnInit() {
     for (int kind = 0; kind < kKindCount; ++kind)
         _achievementDataDict[static_cast<AchievementType>(kind)] = AchievementData{};
     SaveData();
+}
+
+std::vector<std::string> AchievementSystemManager::ContentProblems() {
+    std::vector<std::string> problems;
+    for (int kind = 0; kind < kKindCount; ++kind)
+        for (int level = 0; level < MAX_LEVEL; ++level) {
+            TableRow<TableAchievement> row = TableDataManager::Instance().GetAchievementTable(kind, level);
+            const std::string where = "kind " + std::to_string(kind) + " level " + std::to_string(level + 1);
+            if (!row)
+                problems.push_back("no row for " + where);
+            else if (row->target <= 0)
+                problems.push_back("the target of " + where + " is " + std::to_string(row->target) +
+                                   ", not above 0");
+        }
+    return problems;
 }
 
 TableRow<TableAchievement> AchievementSystemManager::Row(AchievementType kind, int level) {

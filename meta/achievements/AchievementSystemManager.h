@@ -3,7 +3,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/manager/Manager.h"
 #include "core/procedure/IPageOpener.h"
@@ -42,6 +44,10 @@ public:
     bool HasAnyAchievementReward() const;
     std::optional<AchievementData> GetAchievementData(AchievementType kind) const;
     void SaveData();
+
+    // What the achievement table lacks: a row for each kind at each of its three levels, each with
+    // a target above 0. Empty when sound; checked at start-up and before the achievement page opens.
+    static std::vector<std::string> ContentProblems();
 
 private:
     // The row of the kind at a zero-based level; a missing row is logged.

@@ -4,6 +4,9 @@
 
 #include "core/scene/SceneUtils.h"
 #include "data/records/GameRecorder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/rules/EffectComponent.h"
 #include "services/analytics/DotDefine.h"
 #include "services/analytics/DotFactory.h"
 #include "services/analytics/DotManager.h"
@@ -15,11 +18,11 @@ namespace {
 // The round's parameters of the score-level events, "level" only when asked.
 DotParamGroupPtr RoundParams(int score, bool withLevel) {
     const DotManager& dots = DotManager::Instance();
-    const GameRecorder* recorder = StandInPanel::CurrentRecorder();
+    const GameRecorder* recorder = panel::CurrentRecorder();
     auto group = DotFactory::GetParamGroup();
     group->SetInt("CohortRound", dots.GetCohortRound()).SetInt("CohortDay", dots.GetAnalyseDays());
     if (withLevel) group->SetInt("level", score);
-    group->SetInt("GameType", static_cast<int>(StandInPanel::CurrentGameType()))
+    group->SetInt("GameType", static_cast<int>(panel::CurrentGameType()))
         .SetInt("ShapeType", dots.gameView().shapeType())
         .SetInt("EasyLevel", recorder ? recorder->easyLevel : 0)
         .SetInt("MergeNum", recorder ? recorder->mergeNum : 0)
@@ -30,13 +33,26 @@ DotParamGroupPtr RoundParams(int score, bool withLevel) {
 
 }  // namespace
 
+void AchievedScorePanelView::InjectMono(UIMono* mono) {
+    UIViewBase::InjectMono(mono);
+    Text = panel::Bind<engine::Text>(mono, "Text");
+    FirewokEffect = panel::Bind<EffectComponent>(mono, "FirewokEffect");
+    Body = panel::BindNode(mono, "Body");
+}
+
 void AchievedScorePanel::OnRefresh(const std::any& args) {
-    CloseAfter(2.0f);
+    close_.Restart(*this, kShowSeconds);
     if (const int* score = std::any_cast<int>(&args)) {
-        SetText("Text", SceneUtils::FormatNumble(*score));
+        panel::SetText(view->Text, SceneUtils::FormatNumble(*score));
+        if (EffectComponent* fireworks = view->FirewokEffect.get()) {
+            fireworks->gameObject().SetActive(true);
+            // The effect learns its emitters once; the pooled effects do it as they are made.
+            if (!fireworksReady_) fireworksReady_ = fireworks->UpdateComponent();
+            fireworks->Play();
+        }
         DotScoreLevel(*score);
     }
-    StandInPanel::OnRefresh(args);
+    UIPageRelateView::OnRefresh(args);
 }
 
 void AchievedScorePanel::DotScoreLevel(int score) {

@@ -1,31 +1,22 @@
 #include "meta/panels/AchievementTipPanel.h"
 
-#include <array>
-#include <string>
-
+#include "engine/ui/Image.h"
+#include "game/board/SpriteGetter.h"
 #include "meta/achievements/AchievementTipPanelData.h"
 
 namespace quell {
 
-namespace {
-
-constexpr std::array<const char*, 6> kKindNames{
-    "Lucky spins", "Merges", "Merges of six", "Boosters used", "Challenges played", "Rounds played"};
-constexpr std::array<const char*, 3> kMedalNames{"Bronze", "Silver", "Gold"};
-
-}  // namespace
+void AchievementTipPanelView::InjectMono(UIMono* mono) {
+    UIViewBase::InjectMono(mono);
+    Medal = panel::Bind<engine::Image>(mono, "Medal");
+}
 
 void AchievementTipPanel::OnRefresh(const std::any& args) {
-    if (const auto* tip = std::any_cast<AchievementTipPanelData>(&args)) {
-        const auto kind = static_cast<std::size_t>(tip->AmType);
-        const std::size_t level = tip->Level < 0   ? 0
-                                  : tip->Level > 2 ? 2
-                                                   : static_cast<std::size_t>(tip->Level);
-        const std::string kindName = kind < kKindNames.size() ? kKindNames[kind] : "Achievement";
-        SetText("Text", std::string(kMedalNames[level]) + " medal: " + kindName);
-        CloseAfter(3.0f);
-    }
-    StandInPanel::OnRefresh(args);
+    if (const auto* tip = std::any_cast<AchievementTipPanelData>(&args))
+        if (engine::Image* medal = view->Medal.get())
+            medal->SetSprite(SpriteGetter::GetMedalSprite(static_cast<int>(tip->AmType), tip->Level, false));
+    close_.Restart(*this, kShowSeconds);
+    UIPageRelateView::OnRefresh(args);
 }
 
 }  // namespace quell

@@ -36,8 +36,6 @@ void GameOverPanel::OnInit() {
     UIPageRelateView::OnInit();
     panel::OnClick(view->Button_NewGame.get(), this, &GameOverPanel::ClickButtonNewGame);
     panel::OnClick(view->Button_Challenge.get(), this, &GameOverPanel::ClickButtonChallenge);
-    InitButtonEffect(view->ButtonEffect);
-    InitButtonEffect(view->ButtonEffect2);
 }
 
 void GameOverPanel::InitButtonEffect(const engine::Ref<UGUIFlowlight>& effect) {
@@ -76,6 +74,12 @@ void GameOverPanel::OnRefresh(const std::any& args) {
         });
     }
 
+    // The page's first showing comes before its node set-up ends.
+    if (!effectsReady_) {
+        effectsReady_ = true;
+        InitButtonEffect(view->ButtonEffect);
+        InitButtonEffect(view->ButtonEffect2);
+    }
     for (const auto* effect : {&view->ButtonEffect, &view->ButtonEffect2})
         if (UGUIFlowlight* light = effect->get()) light->PlayLoopAnim(0.5f, 3.0f, 1.0f, {});
 

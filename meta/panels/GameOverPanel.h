@@ -57,6 +57,7 @@ private:
     void DotRound(std::string_view name, bool withStartShape) const;
 
     std::uint32_t badgeTask_ = 0;
+    bool effectsReady_ = false;
 };
 
 }  // namespace quell

@@ -2,6 +2,7 @@
 
 #include "engine/object/TypeRegistry.h"
 #include "meta/panels/AchievedScorePanel.h"
+#include "meta/panels/AchievementPanel.h"
 #include "meta/panels/AchievementTipPanel.h"
 #include "meta/panels/ChallengesPanel.h"
 #include "meta/panels/CongratsPanel.h"
@@ -44,6 +45,7 @@ void RegisterStandInPanelTypes() {
     RegisterPage<ChallengesPanel>("ChallengesPanel");
     RegisterPage<RvWarnPanel>("RvWarnPanel");
     RegisterPage<GetItemsAnimPanel>("GetItemsAnimPanel");
+    RegisterPage<AchievementPanel>("AchievementPanel");
 }
 
 }  // namespace quell

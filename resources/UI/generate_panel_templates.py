@@ -30,8 +30,8 @@ def button(name, caption, pos, size=(560, 150), sprite="button_orange", caption_
            active=True, caption_size=54):
     children = []
     if icon:
-        children.append(node("VideoIcon", pos=(-size[0] / 2 + 80, 4), size=(84, 63), comps=[image(P + icon)]))
-    children.append(node(caption_name, pos=(30 if icon else 0, 6), size=(size[0] - 40, size[1]),
+        children.append(node("VideoIcon", pos=(-size[0] / 2 + 70, 4), size=(84, 63), comps=[image(P + icon)]))
+    children.append(node(caption_name, pos=(45 if icon else 0, 6), size=(size[0] - 40, size[1]),
                          comps=[text(caption, caption_size)]))
     return node(name, pos=pos, size=size, active=active,
                 comps=[image(P + sprite, raycast=True, sliced=True),
@@ -39,17 +39,17 @@ def button(name, caption, pos, size=(560, 150), sprite="button_orange", caption_
                 children=children)
 
 
-def page(name, keys, children, mask=True, pop=True, blocks=True, dim="#061821B8"):
+def page(name, keys, children, mask=True, pop=True, blocks=True, dim="#061821B8", out=None, orders=()):
     tree = {"children": ([node("Image_Mask", stretch=True, comps=[image(P + "white", dim,
                                                                          raycast=True)])] if mask else [])
             + children}
     comps = [comp("Canvas"), comp("UIOrder"), comp("CanvasGroup", blocksRaycasts=blocks)]
-    comps.append(binding(tree, keys, 0, orders=[":UIOrder"]))
+    comps.append(binding(tree, keys, 0, orders=[":UIOrder"] + list(orders)))
     if pop:
         comps += [comp("Animator", controller=POP),
                   comp("UIPageAnimation", animators=[":Animator"], enterTime=0.25, exitTime=0.2)]
     root = node(name, stretch=True, comps=comps, children=tree["children"])
-    write_json("UI/%s.prefab.json" % name, root)
+    write_json((out or "UI/" + name) + ".prefab.json", root)
 
 
 def panel(children, size=(900, 1000), pos=(0, 0), title=None):
@@ -241,9 +241,9 @@ def congrats():
     children = [
         node("Header", pos=(0, 640), size=(700, 130), comps=[image(P + "banner", sliced=True)],
              children=[node("Title", pos=(0, 8), size=(640, 110), comps=[text("Congratulations!", 58)])]),
-        node("ParticleOpenBox", pos=(0, 0), size=(10, 10), comps=spark),
-        node("ParticleOpenBox2", pos=(0, 80), size=(10, 10), active=False, comps=confetti),
         reward, body,
+        node("ParticleOpenBox", pos=(0, 0), size=(10, 10), comps=[comp("UIOrder")] + spark),
+        node("ParticleOpenBox2", pos=(0, 80), size=(10, 10), active=False, comps=[comp("UIOrder")] + confetti),
         node("TapNotice", pos=(0, -330), size=(700, 90), comps=[comp("CanvasGroup", alpha=0.0)],
              children=[label("Text", "Tap the box to open it!", 48, box=(700, 90), color="#FFFFFFFF")]),
         buttons,
@@ -253,7 +253,8 @@ def congrats():
                            ("ParticleOpenBox", "ParticleSystem"), ("ParticleOpenBox2", "ParticleSystem"),
                            ("Reward", None), ("Body", None), ("Buttons", "CanvasGroup"), ("BtnGift", "Button"),
                            ("RewardAnim", "Animator"), ("TapNotice", "CanvasGroup"), ("Button_Bottom", "Image")],
-         children, pop=False, dim="#061821E8")
+         children, pop=False, dim="#061821E8",
+         orders=["ParticleOpenBox:UIOrder", "ParticleOpenBox2:UIOrder"])
 
 
 def wobble_controller():
@@ -265,6 +266,112 @@ def wobble_controller():
             {"target": ":Transform.localScale.y", "keys": [[0, 1], [0.1, 0.94], [0.3, 1.04], [0.5, 1], [1.6, 1]]}]}}],
         "transitions": []}]}
     write_json("UI/Panels/GiftWobble.controller.json", data)
+
+
+# ---- achievements -------------------------------------------------------------------------------
+
+ITEM_KEYS = [("TextSlider", "Text"), ("TextDesc", "Text"), ("TextComplete", "Text"), ("IconMedal", "Image"),
+             ("Slider", "Slider"), ("IconReward", "Image"), ("BronzeMedal", None), ("SilverMedal", None),
+             ("GlodMedal", None), ("Check", None), ("BtnGet", "Button"), ("BtnRv", "Button"), ("BtnGo", "Button"),
+             ("Box", None)]
+
+
+def medal_frame(name, x):
+    return node(name, pos=(x, -62), size=(60, 60), comps=[image("Atlas/Medals/MedalBG0")],
+                children=[node("Medal", size=(48, 48), comps=[image("Atlas/Medals/Medal0")])])
+
+
+def achievement_holder(i, y):
+    base = "ItemsRoot/Item%d" % i
+    slider = node("Slider", pos=(-110, 0), size=(420, 40), comps=[
+        image(P + "slider_track", sliced=True),
+        comp("Slider", fillRect=base + "/Slider/FillArea/Fill:RectTransform", interactable=False,
+             transition="none", minValue=0, maxValue=1, value=0)], children=[
+        node("FillArea", stretch=True, children=[node("Fill", stretch=True,
+                                                        comps=[image(P + "slider_fill", sliced=True)])]),
+        node("TextSlider", stretch=True, comps=[text("0 / 0", 28, "#FFFFFFFF")]),
+    ])
+    holder = node("Item%d" % i, pos=(0, y), size=(1000, 210), comps=[image(P + "row", sliced=True)], children=[
+        node("IconMedal", pos=(-410, 0), size=(150, 150), comps=[image("Atlas/Medals/Medal0")]),
+        node("TextDesc", pos=(-60, 60), size=(520, 56), comps=[text("", 34, SLATE, False, "left")]),
+        slider,
+        node("TextComplete", pos=(-60, 0), size=(520, 60), active=False,
+             comps=[text("", 38, "#347A37FF", True, "left")]),
+        medal_frame("BronzeMedal", -250), medal_frame("SilverMedal", -180), medal_frame("GlodMedal", -110),
+        node("IconReward", pos=(190, 20), size=(90, 90), comps=[image("Atlas/Item/item_undo")],
+             children=[node("Text", pos=(0, -60), size=(120, 44), comps=[text("x1", 32, SLATE)])]),
+        node("Box", pos=(190, 20), size=(100, 100), active=False, comps=[image(P + "gift_box")]),
+        button("BtnGet", "Claim", (380, 45), size=(190, 90), caption_size=38),
+        button("BtnRv", "x2", (380, -52), size=(190, 80), sprite="button_green", icon="video", caption_size=34),
+        button("BtnGo", "Go", (380, 0), size=(190, 100), sprite="button_blue", caption_size=42),
+        node("Check", pos=(380, 0), size=(96, 96), active=False, comps=[image(P + "check")]),
+    ])
+    holder["children"] = [c for c in holder["children"]]
+    mono = binding(holder, ITEM_KEYS, 1)
+    mono["valueList"] = [base + "/" + v for v in mono["valueList"]]
+    holder["components"].append(mono)
+    # The buttons' video icon sits left of a short caption.
+    for child in holder["children"]:
+        if child["name"] == "BtnRv":
+            child["children"][0]["rect"]["pos"] = [-50, 4]
+            child["children"][0]["rect"]["size"] = [60, 45]
+    return holder
+
+
+def achievements(count=6, out=None):
+    holders = [achievement_holder(i, 560 - i * 225) for i in range(count)]
+    award = node("AwardItem", size=(150, 180), active=False, children=[
+        node("Image", pos=(0, 20), size=(120, 120), comps=[image("Atlas/Item/item_undo")]),
+        node("Text", pos=(0, -65), size=(150, 50), comps=[text("x1", 40, "#FFFFFFFF")]),
+    ])
+    effect = node("AwardsEffect", pos=(0, 0), size=(900, 200), active=False,
+                  comps=[comp("CanvasGroup", alpha=0.0, blocksRaycasts=False),
+                         comp("HorizontalLayoutGroup", spacing=20, childAlignment="middleCenter",
+                              childForceExpandWidth=False, childForceExpandHeight=False,
+                              childControlWidth=False, childControlHeight=False)])
+    share = button("Button_Share", "Share", (250, -800), size=(360, 140), sprite="button_blue", icon="share")
+    children = [
+        node("Header", pos=(0, 810), size=(720, 130), comps=[image(P + "banner", sliced=True)],
+             children=[node("Title", pos=(0, 8), size=(640, 110), comps=[text("Achievements", 58)])]),
+        node("Button_Close", pos=(-450, 810), size=(110, 110),
+             comps=[image(P + "close", raycast=True),
+                    comp("Button", transition="colorTint", pressedColor="#D9D9D9FF")]),
+        node("ItemsRoot", pos=(0, 0), size=(1000, 1400), children=holders),
+        button("Button_NewGame", "Play", (-170, -800), size=(440, 140)),
+        share, award, effect,
+    ]
+    page("AchievementPanel", [("Button_Close", "Button"), ("ItemsRoot", None), ("Button_Share", "Button"),
+                              ("Button_NewGame", "Button"), ("AwardItem", None), ("AwardsEffect", "CanvasGroup")],
+         children, pop=False, dim="#0B2A33F2", out=out)
+
+
+def achievement_tip():
+    body = node("Body", pos=(0, 600), size=(760, 240), comps=[image(P + "banner", sliced=True)], children=[
+        node("Glow", pos=(-250, 0), size=(230, 230), comps=[image(P + "glow")]),
+        node("Medal", pos=(-250, 0), size=(180, 180), comps=[image("Atlas/Medals/Medal0")]),
+        label("Caption", "Achievement", 40, pos=(90, 40), box=(460, 64), color="#FFF3D6FF"),
+        label("Reached", "unlocked!", 56, pos=(90, -30), box=(460, 80), color="#FFFFFFFF"),
+    ])
+    page("AchievementTipPanel", [("Medal", "Image")], [body], mask=False, blocks=False)
+
+
+def achieved_score():
+    fireworks = node("FirewokEffect", pos=(0, 430), size=(10, 10), active=False,
+                     comps=[comp("UIOrder"),
+                            comp("EffectComponent", manualDuration=True, Duration=1.6, trailRenderDelayTimes=0)]
+                     + particles(P + "spark", [0.6, 1.1], [420, 760], [26, 50], ["#FFE58AFF", "#E5484DFF"],
+                                 burst=[40, 56], radius=30, duration=1.2, max_particles=80),
+                     children=[node("Confetti", size=(10, 10),
+                                    comps=particles(P + "confetti", [0.8, 1.4], [300, 620], [14, 24],
+                                                    ["#3C8FD8FF", "#53B257FF"], burst=[30, 40], radius=60,
+                                                    duration=1.4, max_particles=60))])
+    body = node("Body", pos=(0, 430), size=(760, 230), comps=[image(P + "banner", sliced=True)], children=[
+        label("Caption", "SCORE GOAL!", 44, pos=(0, 50), box=(680, 70), color="#FFF3D6FF"),
+        label("Text", "0", 80, pos=(0, -20), box=(680, 110), color="#FFFFFFFF"),
+    ])
+    # The fireworks draw over the banner and whatever lies below the page.
+    page("AchievedScorePanel", [("Text", "Text"), ("FirewokEffect", "EffectComponent"), ("Body", None)],
+         [body, fireworks], mask=False, blocks=False, orders=["FirewokEffect:UIOrder"])
 
 
 def pop_controller():
@@ -302,6 +409,11 @@ def main():
     get_items_anim()
     wobble_controller()
     congrats()
+    achievements()
+    # A page that lost a holder, for the content check's test.
+    achievements(5, "UI/Test/AchievementPanelFiveHolders")
+    achievement_tip()
+    achieved_score()
 
 
 if __name__ == "__main__":

@@ -12,6 +12,8 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/controllers/ItemsManager.h"
+#include "meta/achievements/AchievementSystemManager.h"
+#include "meta/achievements/AchievementTipPanelData.h"
 #include "meta/panels/CongratsPanel.h"
 #include "meta/panels/CongratsPanelData.h"
 #include "meta/panels/GameOverPanelData.h"
@@ -355,7 +357,17 @@ TEST_F(RoundPanels, DrawOverTheLobby) {
         {"RvWarnPanel", std::string(RvWarnPanel::RV_WARN)},
         {"GetItemsAnimPanel", GetItemsAnimPanel::Items{{EPropType::Undo, 1}, {EPropType::Magnet, 2}}},
         {"CongratsPanel", CongratsPanelData{}},
+        {"AchievementTipPanel", AchievementTipPanelData{AchievementType::MergeNum, 1}},
+        {"AchievedScorePanel", 4500},
+        {"AchievementPanel", {}},
     };
+    // Progress on the achievement page: one level to collect, one collected, one under way.
+    AchievementSystemManager& achievements = AchievementSystemManager::Instance();
+    achievements.RecordAchievement(AchievementType::MergeNum, 120);
+    achievements.RecordAchievement(AchievementType::TotalPlayed, 12);
+    achievements.AcceptAchievementAward(AchievementType::TotalPlayed, 1);
+    achievements.RecordAchievement(AchievementType::SpinNum, 3);
+    Frames(32);  // their tips close
     auto renderer = engine::OffscreenRenderer::Create(1080, 1920);
     ASSERT_NE(renderer, nullptr);
     // A coarse grid of the screen, to tell a drawn page from the lobby alone.
@@ -369,7 +381,8 @@ TEST_F(RoundPanels, DrawOverTheLobby) {
     const std::vector<engine::Color> lobby = sample();
     for (const auto& [id, arg] : shots) {
         UIPage* page = Open(id, arg);
-        Frames(10);
+        // The fireworks are caught in flight.
+        Frames(std::string_view(id) == "AchievedScorePanel" ? 4 : 10);
         if (std::string_view(id) == "CongratsPanel") {  // the opened box
             Frames(2);
             Click(page, "BtnGift");
