@@ -147,9 +147,11 @@ TEST_F(Lobby, EachEntryOpensItsPageOrSaysItIsMissing) {
     EXPECT_EQ(OpenCount("VIPDailyRewardPanel"), 1);
     EXPECT_EQ(UserDataManager::Instance().VipButtonClicked(), 1);
     Click(page, "Button_Achievement");
-    EXPECT_EQ(OpenCount("AchievementPanel"), 0);
+    EXPECT_TRUE(IsShown("AchievementPanel"));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "LobbyPanel: the page AchievementPanel is not built yet"),
-              1);
+              0);
+    UIPageManager::Instance().ClosePage("AchievementPanel");
+    Open("LobbyPanel");
     for (const char* name : {"Clicksettingatlobby", "clickdailybonus", "clicktheme", "clickresults"})
         EXPECT_EQ(EventCount(name), 1) << name;
 

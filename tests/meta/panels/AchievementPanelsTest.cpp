@@ -142,11 +142,11 @@ TEST_F(AchievementPages, ADoubledCollectionGrantsTwiceTheTableOnceAndFloatsTheTa
     AchievementPanel* page = OpenAchievements();
     AchievementItem& boosters = Item(page, K::PropUsed);
     const int undo = ItemsManager::Instance().GetCount(EPropType::Undo);
-    AdsManager::Instance().rewardGranted = false;
+    Videos(engine::DesktopAdAnswer::Skip);
     Click(boosters, "BtnRv");
     Frames(5);
     EXPECT_EQ(Level(K::PropUsed), 0) << "a video not watched collects nothing";
-    AdsManager::Instance().rewardGranted = true;
+    Videos(engine::DesktopAdAnswer::Grant);
     Click(boosters, "BtnRv");
     Click(boosters, "BtnRv");
     Click(boosters, "BtnGet");  // refused while the video is pending
