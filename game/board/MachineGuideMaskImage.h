@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "engine/scene/Rect.h"
 #include "engine/ui/CanvasRaycastFilter.h"
 #include "engine/ui/Image.h"
 
@@ -30,7 +31,16 @@ public:
 
     bool IsRaycastLocationValid(glm::vec2 screenPoint, const engine::Camera* camera) const override;
 
+    // The holes as rectangles of this picture's own rect space, clipped to it.
+    std::vector<engine::Rect> LocalHoles() const;
+
+protected:
+    // The tint everywhere but over the holes, so what lies in a hole is seen at full brightness.
+    void OnPopulateMesh(engine::VertexHelper& vh) override;
+    bool MeshIsStale() const override;
+
 private:
+    std::vector<engine::Rect> builtHoles_;
     std::optional<HoleList> ownList_;
     engine::Ref<MachineGuideMaskHoles> sharedHoles_;
 };

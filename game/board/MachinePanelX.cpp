@@ -570,10 +570,12 @@ void MachinePanelX::PlayRewardBoxFly(std::function<void()> callback) {
 
 ComboItem* MachinePanelX::GetCombo(int level) const {
     const int index = level - 1;
-    if (index < 0 || index >= static_cast<int>(comboItems.size())) {
+    if (index < 0) {
         QLog::Error(fmt::format("MachinePanelX: no combo label for level {}", level));
         return nullptr;
     }
+    // Chains may run longer than the authored labels; beyond them there is simply none.
+    if (index >= static_cast<int>(comboItems.size())) return nullptr;
     return comboItems[static_cast<std::size_t>(index)].get();
 }
 

@@ -260,14 +260,18 @@ void GameControllerNormal::PlayScoreEffect(SlotItem* slot, int level, int score)
     MachinePanelX* page = MachinePanel();
     if (!page || !slot) return;
     ComboItem* combo = page->GetCombo(level);
-    if (!combo) return;
+    if (!combo) {
+        // A chain longer than the labels: no label, but the score still shows.
+        page->SetCurrentScore(AchievementManager::Instance().currentScore);
+        return;
+    }
     combo->Play(SlotPosition(slot), score, level);
-    const int shown = AchievementManager::Instance().currentScore;
     page->PlayTailEffect(slot);
-    // The label catches up once the tail has reached it.
+    // The label catches up once the tail has reached it, with the score credited by then: a
+    // placement credited meanwhile has already been shown, and the label never goes back.
     engine::Ref<MachinePanelX> handle = machinePanel;
-    AsyncProcessorManager::AddTimeProcessor(800, [handle, shown] {
-        if (MachinePanelX* p = handle.get()) p->SetCurrentScore(shown);
+    AsyncProcessorManager::AddTimeProcessor(800, [handle] {
+        if (MachinePanelX* p = handle.get()) p->SetCurrentScore(AchievementManager::Instance().currentScore);
     });
 }
 

@@ -356,6 +356,13 @@ TEST_F(BoosterTest, TheBarAndTheDraggedBoostersAsDrawn) {
     EXPECT_FALSE(Die(2, 2)->view->Mask->activeSelf()) << "the pair stays bright";
     EXPECT_TRUE(Die(0, 0)->view->Mask->activeSelf());
     Release();
+    Frames(30);
+    Deal({3, 5});
+    PressAndMoveHand(FingerFor(*Slot(3, 2)->transform()));
+    Frames(10);
+    Shot("pair_drag");
+    Lift(ScreenOf(hand()->transform()) + glm::vec2(0.0f, -900.0f));
+    Frames(20);
 }
 
 class DiamondTest : public BoosterTest {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
@@ -99,6 +104,41 @@ TEST_F(GuideMaskTest, ATapOnTheMaskAdvancesATapStep) {
     EXPECT_TRUE(mask->TextContinue->gameObject().activeSelf());
     EXPECT_EQ(mask->TextContinue->text(), "Tap to continue");
     round.inGuide = false;
+}
+
+TEST_F(GuideMaskTest, TheMaskDarkensTheBoardButForItsHoles) {
+    Lay({"33...", ".....", ".....", ".....", "....."});
+    const std::vector<glm::vec2> open = {{0.0f, 0.0f}, {0.0f, 2.0f}};
+    holes->SetHoles(&open);
+    Frames(30);  // faded in
+    auto draw = [this](const char* name) {
+        auto renderer = engine::OffscreenRenderer::Create(1080, 1920);
+        renderer->RenderFrame(scene());
+        if (const char* keep = std::getenv("QUELL_SCREENSHOT_DIR"))
+            renderer->SavePng(std::filesystem::path(keep) / (std::string(name) + ".png"));
+        return renderer;
+    };
+    auto brightness = [](const engine::Color& c) { return c.r + c.g + c.b; };
+    // Just inside a cell's left edge: the die's face (or the slot), clear of any pip or outline.
+    auto spot = [this](int row, int col) {
+        const glm::vec2 p = Cell(row, col) + glm::vec2(-45.0f, 0.0f);
+        return glm::ivec2(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    auto masked = draw("guide_mask");
+    mask->CgGuide->gameObject().SetActive(false);
+    auto plain = draw("guide_mask_off");
+    mask->CgGuide->gameObject().SetActive(true);
+    const auto at = [](engine::OffscreenRenderer& r, glm::ivec2 p) { return r.PixelAt(p.x, p.y); };
+    // In a hole, the die and the empty slot look as without the mask.
+    for (const auto& [row, col] : {std::pair{0, 0}, std::pair{0, 2}}) {
+        SCOPED_TRACE(col);
+        EXPECT_NEAR(brightness(at(*masked, spot(row, col))), brightness(at(*plain, spot(row, col))), 0.05f);
+    }
+    // Outside: the other die and an empty slot are darkened.
+    for (const auto& [row, col] : {std::pair{0, 1}, std::pair{3, 3}}) {
+        SCOPED_TRACE(col);
+        EXPECT_LT(brightness(at(*masked, spot(row, col))), 0.6f * brightness(at(*plain, spot(row, col))));
+    }
 }
 
 TEST(GuideMaskImage, WithoutAListTheMaskTakesTheTouch) {

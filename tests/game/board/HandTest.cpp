@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "game/board/DiceItem.h"
 #include "game/board/HandItem.h"
 #include "game/board/MachinePanelViewNew.h"
@@ -287,6 +288,37 @@ TEST_F(HandTest, APlacementRefusedAtTheLastMomentKeepsThePieceInTheHand) {
     ASSERT_TRUE(RunUntil([&] { return controller()->IsAcceptingBoardActions(); }, 60));
     DragHandTo(FingerFor(*Slot(0, 2)->transform()));
     EXPECT_EQ(controller()->Recorder()->diceStep, 1) << "the same piece is placed later";
+}
+
+}  // namespace
+}  // namespace quell::testing
+
+namespace quell::testing {
+namespace {
+
+TEST_F(HandTest, TheDragShadowsLieUnderThePairsDiceInEveryTurn) {
+    Lay(EmptyBoard());
+    Deal({1, 2});
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE(turn);
+        PressAndMoveHand(FingerFor(*Slot(4, 4)->transform()));
+        ASSERT_TRUE(hand()->beginDrag);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const glm::vec3 die = hand()->diceItems[i]->transform()->position();
+            const glm::vec3 shadow = hand()->Shadows[i]->gameObject().transform().position();
+            const glm::vec3 other = hand()->diceItems[1 - i]->transform()->position();
+            // Below its own die, nearer to it than to the other one.
+            EXPECT_LT(shadow.y, die.y);
+            EXPECT_LT(glm::distance(glm::vec2(shadow), glm::vec2(die)),
+                      glm::distance(glm::vec2(shadow), glm::vec2(other)));
+            EXPECT_NEAR(shadow.x, die.x, 1e-3f);
+        }
+        // Let go off the board: it comes back; then a tap turns it.
+        Lift(ScreenOf(hand()->transform()) + glm::vec2(0.0f, -900.0f));
+        Frames(20);
+        TapHand();
+        RunUntil([&] { return !hand()->isRotating; }, 30);
+    }
 }
 
 }  // namespace

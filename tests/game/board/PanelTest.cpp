@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "data/records/GameRecorder.h"
+#include "engine/object/Log.h"
 #include "engine/resources/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -361,6 +362,35 @@ TEST_F(PanelTest, TheNextDiceButtonSpendsABoosterOnlyWhenItMay) {
     Frames(1);
     EXPECT_EQ(items.GetCount(EPropType::NextDice), 1);
     EXPECT_TRUE(RunUntil([&] { return machine()->IsReady() && hand()->GetHandDicesCount() > 0; }, 60));
+}
+
+TEST_F(PanelTest, TheScoreLabelNeverFallsBehindTheCreditedScore) {
+    AchievementManager& scores = AchievementManager::Instance();
+    UITextNumberAnimation* label = panel()->view->TxtScore.get();
+    // A merge's combo and tail: the label is due to catch up 0.8 s later.
+    scores.AddScore(30, false);
+    controller()->PlayScoreEffect(Slot(2, 2), 1, 30);
+    Frames(20);
+    // A placement credited meanwhile shows at once.
+    scores.AddScore(5, false);
+    controller()->PlayScoreEffect();
+    EXPECT_EQ(label->currentNumber(), scores.currentScore);
+    Frames(60);  // past the catch-up
+    EXPECT_EQ(label->currentNumber(), scores.currentScore);
+}
+
+TEST_F(PanelTest, AChainLongerThanTheLabelsShowsNoLabelYetTheScoreAndLogsNoError) {
+    std::vector<engine::LogLevel> levels;
+    engine::LogSink previous = engine::Log::SetSink(
+        [&levels](engine::LogLevel level, std::string_view) { levels.push_back(level); });
+    AchievementManager& scores = AchievementManager::Instance();
+    scores.AddScore(50, false);
+    const int beyond = static_cast<int>(panel()->comboItems.size()) + 1;
+    controller()->PlayScoreEffect(Slot(2, 2), beyond, 50);
+    engine::Log::SetSink(std::move(previous));
+    EXPECT_EQ(panel()->view->TxtScore->currentNumber(), scores.currentScore);
+    for (engine::LogLevel level : levels) EXPECT_LT(level, engine::LogLevel::Error);
+    for (const auto& combo : panel()->comboItems) EXPECT_FALSE(combo->gameObject().activeSelf());
 }
 
 }  // namespace
