@@ -28,6 +28,7 @@
 #include "services/analytics/AnalyticsSdks.h"
 #include "services/analytics/DotManager.h"
 #include "services/analytics/DotManagerReporter.h"
+#include "services/platform/BasePlatform.h"
 #include "services/platform/NotificationUtil.h"
 #include "services/store/DesktopStore.h"
 #include "ui/pages/UIPageManager.h"
@@ -38,6 +39,9 @@ namespace quell {
 namespace {
 
 constexpr std::string_view kPrivacyKey = "privacyPanel";
+
+// The board's and the settings' vibration goes to the installed platform bridge.
+PlatformVibrator g_vibrator;
 
 }  // namespace
 
@@ -101,9 +105,13 @@ void GameMain::Start() {
 
 void GameMain::InstallServices() {
     // Before any manager starts: the analytics manager's first events already go to the SDKs.
-    if (engine::Application* app = engine::Application::Current())
+    if (engine::Application* app = engine::Application::Current()) {
         AnalyticsLogManager::Install(
             std::make_unique<AnalyticsLogManager>(AnalyticsSdks::Desktop(app->persistentDataPath())));
+        BasePlatform::Install(
+            std::make_unique<DesktopPlatform>(PlatformServices::Desktop(app->persistentDataPath())));
+    }
+    AudioManager::Instance().SetVibrator(&g_vibrator);
     DotManager::Instance().SetGameView(dotView_.get());
     GameSetting::Instance().SetDotReporter(std::make_unique<DotManagerReporter>());
     TimeManager::Instance().SetRoundCounter(&DotManager::Instance().roundCounter());
@@ -126,6 +134,8 @@ void GameMain::UninstallServices() {
     TimeManager::Instance().SetRoundCounter(nullptr);
     GameSetting::Instance().SetDotReporter(nullptr);
     DotManager::Instance().SetGameView(nullptr);
+    AudioManager::Instance().SetVibrator(nullptr);
+    BasePlatform::Install(nullptr);
     AnalyticsLogManager::Install(nullptr);
 }
 

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/assets/AssetManager.h"
 #include "core/assets/AssetSystem.h"
@@ -36,7 +42,6 @@
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsLogManager.h"
 #include "services/analytics/DotManager.h"
-#include "services/platform/BasePlatform.h"
 #include "services/platform/NotificationUtil.h"
 #include "tests/core/framework_support/AppFixture.h"
 #include "ui/pages/UIPageManager.h"
@@ -232,21 +237,35 @@ TEST_F(GameMainTest, TheRunsServicesAreInPlaceOnlyWhileTheRunLasts) {
 }
 
 TEST_F(GameMainTest, NotificationsAreScheduledOnlyWhileTheGameIsInTheBackground) {
+    const std::filesystem::path file = dataDir / "notifications.jsonl";
+    // The notifications of the file, as (title, fire time in Unix milliseconds).
+    auto scheduled = [&file] {
+        std::vector<std::pair<std::string, std::int64_t>> lines;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            auto json = nlohmann::json::parse(line);
+            EXPECT_EQ(json.at("channel"), "channel_common");
+            lines.emplace_back(json.at("title"), json.at("fire_time_ms"));
+        }
+        return lines;
+    };
     Frames(1);
-    const BasePlatform& platform = BasePlatform::Instance();
-    EXPECT_TRUE(platform.scheduled().empty());
+    EXPECT_FALSE(std::filesystem::exists(file));
     app->NotifyPause(true);
     Frames(1);
     // A new player: a reminder a day to the end of the first week, then the twelve standing ones.
-    EXPECT_EQ(platform.scheduled().size(), 6u + NotificationUtil::notiDays.size());
+    const auto lines = scheduled();
+    ASSERT_EQ(lines.size(), 6u + NotificationUtil::notiDays.size());
+    EXPECT_FALSE(lines.front().first.empty());
+    EXPECT_EQ(lines[1].second - lines[0].second, 86'400'000) << "a day apart, at the same time of day";
     app->NotifyPause(false);
     Frames(1);
-    EXPECT_TRUE(platform.scheduled().empty());
+    EXPECT_FALSE(std::filesystem::exists(file)) << "cleared when the player is back";
 
     GameSetting::Instance().SetEnableNotification(false);
     app->NotifyPause(true);
     Frames(1);
-    EXPECT_TRUE(platform.scheduled().empty());
+    EXPECT_FALSE(std::filesystem::exists(file));
     app->NotifyPause(false);
     GameSetting::Instance().SetEnableNotification(true);
 }
