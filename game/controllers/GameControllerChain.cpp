@@ -87,6 +87,10 @@ void GameControllerChain::PlayEmojiFly(SlotItem* slot) {
     if (MachinePanelX* page = MachinePanel()) page->PlayEmojiFly(slot);
 }
 
+void GameControllerChain::OnHammerDropSettled() {
+    if (mFsmController && IsAcceptingBoardActions()) mFsmController->SwitchState(EMachineState::Combine);
+}
+
 void GameControllerChain::ResetPreChanin() {
     const int count = static_cast<int>(PreChain_Map().size());
     const int index = UserDataManager::Instance().IsFiretPlayChain() ? kFirstRoundLayout

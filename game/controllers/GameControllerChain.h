@@ -32,6 +32,9 @@ public:
     void RemoveToLobby() override;
     void PlayEmojiShake(SlotItem* slot) override;
     void PlayEmojiFly(SlotItem* slot) override;
+    // After every hammer drop the board is checked again, so a broken last seal wins. Only from
+    // Ready: a switch while a placement merges would let one group merge twice.
+    void OnHammerDropSettled() override;
     // Lays out a chain layout; its sealed dice are the round's target.
     void ResetPreChanin();
     // Sealed dice on the board now.

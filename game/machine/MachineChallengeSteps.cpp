@@ -39,6 +39,10 @@ void GoHome() {
     UIPageManager::Instance().OpenPage("ChallengesPanel");
 }
 
+void GoHomeFrom(const BaseGameController* logic) {
+    if (IsCurrentRound(logic)) GoHome();
+}
+
 void RecordPlayed() {
     AchievementSystemManager& achievements = AchievementSystemManager::Instance();
     achievements.RecordAchievement(AchievementType::MiniGamePlayed, 1);

@@ -21,6 +21,8 @@ void CountFreshPlay();
 void EndRound(BaseGameController& logic);
 // Leaves the round for the challenges page.
 void GoHome();
+// The same from a page of that round; nothing once another round has started.
+void GoHomeFrom(const BaseGameController* logic);
 // A challenge round was played to its end.
 void RecordPlayed();
 // The daily progress of the mode: the round's score.

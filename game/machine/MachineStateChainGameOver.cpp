@@ -33,7 +33,7 @@ void MachineStateChainGameOver::Enter(const std::any& userData) {
         if (!ChallengeSteps::IsCurrentRound(logic)) return;
         LimitGameOverPanelData data;
         data.score = AchievementManager::Instance().SaveSelaNum();
-        data.OnHome = Guarded([] { ChallengeSteps::GoHome(); });
+        data.OnHome = Guarded([this] { ChallengeSteps::GoHomeFrom(logic); });
         data.OnRestart = Guarded([this] { OnRestart(); });
         data.GameType = GameType::Mini_Chain;
         const auto* chain = dynamic_cast<const GameControllerChain*>(logic);

@@ -24,7 +24,7 @@ void MachineStateChainGameWin::Enter(const std::any& userData) {
     }
     ChallengeSteps::EndRound(*logic);
     DailyChallengeManager::Instance().MarkDailyChallengeSuccess(kChainPosition);
-    ChallengeSteps::OpenWinBanner(Guarded([] { ChallengeSteps::GoHome(); }));
+    ChallengeSteps::OpenWinBanner(Guarded([this] { ChallengeSteps::GoHomeFrom(logic); }));
     ChallengeSteps::RecordPlayed();
 }
 

@@ -34,7 +34,7 @@ void MachineStateCollectGameOver::Enter(const std::any& userData) {
         if (!ChallengeSteps::IsCurrentRound(logic)) return;
         LimitGameOverPanelData data;
         data.score = AchievementManager::Instance().currentScore;
-        data.OnHome = Guarded([] { ChallengeSteps::GoHome(); });
+        data.OnHome = Guarded([this] { ChallengeSteps::GoHomeFrom(logic); });
         data.OnRestart = Guarded([this] { machine().SwitchState(EMachineState::Reset); });
         data.GameType = GameType::Mini_Collect;
         ChallengeSteps::OpenGameOver(data);

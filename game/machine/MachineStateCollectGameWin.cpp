@@ -24,7 +24,7 @@ void MachineStateCollectGameWin::Enter(const std::any& userData) {
     }
     ChallengeSteps::EndRound(*logic);
     DailyChallengeManager::Instance().MarkDailyChallengeSuccess(kCollectPosition);
-    ChallengeSteps::OpenWinBanner(Guarded([] { ChallengeSteps::GoHome(); }));
+    ChallengeSteps::OpenWinBanner(Guarded([this] { ChallengeSteps::GoHomeFrom(logic); }));
     ChallengeSteps::RecordPlayed();
 }
 

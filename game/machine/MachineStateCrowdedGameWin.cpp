@@ -24,7 +24,7 @@ void MachineStateCrowdedGameWin::Enter(const std::any& userData) {
     }
     ChallengeSteps::EndRound(*logic);
     DailyChallengeManager::Instance().MarkDailyChallengeSuccess(kPoolPosition);
-    ChallengeSteps::OpenWinBanner(Guarded([] { ChallengeSteps::GoHome(); }));
+    ChallengeSteps::OpenWinBanner(Guarded([this] { ChallengeSteps::GoHomeFrom(logic); }));
     ChallengeSteps::RecordPlayed();
 }
 

@@ -19,7 +19,7 @@ void MachineStateOverMaxGameWin::Enter(const std::any& userData) {
     ChallengeSteps::EndRound(*logic);
     DailyChallengeManager::Instance().MarkDailyChallengeSuccess(
         DailyChallengeManager::Instance().NowOverMaxIndex);
-    ChallengeSteps::OpenWinBanner(Guarded([] { ChallengeSteps::GoHome(); }));
+    ChallengeSteps::OpenWinBanner(Guarded([this] { ChallengeSteps::GoHomeFrom(logic); }));
     ChallengeSteps::RecordPlayed();
 }
 

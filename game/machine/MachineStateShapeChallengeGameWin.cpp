@@ -25,7 +25,7 @@ void MachineStateShapeChallengeGameWin::Enter(const std::any& userData) {
     }
     ChallengeSteps::EndRound(*logic);
     DailyChallengeManager::Instance().MarkDailyChallengeSuccess(kPoolPosition);
-    ChallengeSteps::OpenWinBanner(Guarded([] { ChallengeSteps::GoHome(); }));
+    ChallengeSteps::OpenWinBanner(Guarded([this] { ChallengeSteps::GoHomeFrom(logic); }));
 }
 
 }  // namespace quell

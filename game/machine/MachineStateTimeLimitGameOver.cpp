@@ -33,7 +33,7 @@ void MachineStateTimeLimitGameOver::Enter(const std::any& userData) {
         if (!ChallengeSteps::IsCurrentRound(logic)) return;
         LimitGameOverPanelData data;
         data.score = AchievementManager::Instance().currentScore;
-        data.OnHome = Guarded([] { ChallengeSteps::GoHome(); });
+        data.OnHome = Guarded([this] { ChallengeSteps::GoHomeFrom(logic); });
         data.OnRestart = Guarded([this] { machine().SwitchState(EMachineState::Reset); });
         ChallengeSteps::OpenGameOver(data);
     });

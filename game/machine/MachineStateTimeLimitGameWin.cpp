@@ -25,7 +25,7 @@ void MachineStateTimeLimitGameWin::Enter(const std::any& userData) {
     }
     ChallengeSteps::EndRound(*logic);
     DailyChallengeManager::Instance().MarkDailyChallengeSuccess(kPoolPosition);
-    ChallengeSteps::OpenWinBanner(Guarded([] { ChallengeSteps::GoHome(); }));
+    ChallengeSteps::OpenWinBanner(Guarded([this] { ChallengeSteps::GoHomeFrom(logic); }));
     ChallengeSteps::RecordPlayed();
 }
 

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/singleton/MonoSingletonCreator.h"
+#include "data/user/UserDataManager.h"
+#include "engine/scene/Screen.h"
+#include "engine/tween/TweenEngine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "game/board/DiceItem.h"
+#include "game/board/MachinePanelX.h"
+#include "game/board/SlotItem.h"
+#include "game/controllers/GameControllerChain.h"
+#include "game/controllers/GameControllerCrowded.h"
+#include "game/controllers/GameControllerShape.h"
+#include "game/controllers/GameControllerTimeLimit.h"
+#include "game/machine/MachineFsmController.h"
+#include "game/props/PropDiamondItem.h"
+#include "game/rules/CombineLogic.h"
+#include "game/rules/GameGraphic.h"
+#include "game/startup/GameScene.h"
+#include "game/startup/PlayLogic.h"
+#include "meta/achievements/AchievementManager.h"
+#include "meta/challenges/DailyChallengeManager.h"
+#include "tests/core/framework_support/AppFixture.h"
+#include "ui/pages/UIPageManager.h"
+
+namespace quell {
+namespace {
+
+using S = EMachineState;
+
+// Challenge rounds of the whole game, started as the challenges page starts them and driven frame
+// by frame: boards are laid out directly and dice dropped through the controller, as the hand does
+// at the end of a drag.
+class ChallengeRoundTest : public testing::AppFixture {
+protected:
+    ChallengeRoundTest() {
+        MonoSingletonCreator::ResetApplicationQuit();
+        engine::Screen::Set(1080, 1920);
+        tweens = std::make_unique<engine::TweenEngine>();
+        tweens->AttachTo(*app);
+        engine::LayoutRebuilder::AttachTo(*app);
+        BuildGameScene(*app);
+        Frames(6);
+        UIPageManager::Instance().ClosePage("PrivacyPanel");
+        UserDataManager::Instance().SetHasGuide(false);
+        UserDataManager::Instance().SetIsFiretPlayChain(false);
+    }
+    ~ChallengeRoundTest() override {
+        scene().BroadcastQuit();
+        app.reset();
+    }
+
+    GameControllerNormal* controller() const {
+        return dynamic_cast<GameControllerNormal*>(PlayLogic::Instance().Controller());
+    }
+    MachineFsmController* machine() const { return controller()->FsmController(); }
+
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            Frames(1);
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    // Starts the day's challenge at the pool position and waits for its first piece.
+    void Start(int position) {
+        DailyChallengeManager& daily = DailyChallengeManager::Instance();
+        if (position >= 4 && position <= 6) daily.NowOverMaxIndex = position;
+        daily.PlayGame(position);
+        ASSERT_TRUE(RunUntil([&] { return machine()->IsReady(); }, 80));
+    }
+
+    // Rows from 0: a digit is a die, "." an empty slot; "c" after a digit chains it.
+    void Lay(const std::vector<std::string>& rows) {
+        GameControllerNormal::IntGrid grid;
+        GameControllerNormal::SealGrid seals;
+        for (const std::string& row : rows) {
+            std::vector<int> cells;
+            std::vector<SealType> rowSeals;
+            for (char c : row) {
+                if (c == 'c') {
+                    rowSeals.back() = SealType::ChainSeal;
+                    continue;
+                }
+                cells.push_back(c == '.' ? 0 : c - '0');
+                rowSeals.push_back(SealType::None);
+            }
+            grid.push_back(cells);
+            seals.push_back(rowSeals);
+        }
+        controller()->ClearAll();
+        controller()->ResetByArray(grid, &seals);
+    }
+
+    // Drops a die and waits until the round waits again or has ended; gives the state then.
+    S Drop(int row, int col, int number) {
+        GameControllerNormal* round = controller();
+        DiceItem* dice = round->CreateInDice(number);
+        round->HandleDiceOn({round->Graphic()->GetSlotItem(row, col)}, {dice});
+        RunUntil([&] { return !machine()->IsReady(); }, 10);
+        RunUntil(
+            [&] {
+                const S state = machine()->CurrentStateType();
+                return !machine()->HasTargetState() &&
+                       (machine()->IsReady() || state == S::GameOver || state == S::GameWin);
+            },
+            200);
+        return machine()->CurrentStateType();
+    }
+
+    std::unique_ptr<engine::TweenEngine> tweens;
+};
+
+// One placement that both ends the board's room and meets the goal: every mode but over-max
+// checks the full board first.
+TEST_F(ChallengeRoundTest, EachModeJudgesItsPlacementInItsOwnOrder) {
+    struct Case {
+        const char* name;
+        int position;
+        std::vector<std::string> board;
+        int row, col, number;
+        S expected;
+    };
+    // A board with one empty cell whose neighbours never match the dropped die.
+    const std::vector<std::string> full = {"12121", "21212", "12121", "21212", "1212."};
+    const std::vector<std::string> roomy = {"12...", ".....", ".....", ".....", "....."};
+    const Case cases[] = {
+        {"crowded: the target score on a full board loses", 1, full, 4, 4, 3, S::GameOver},
+        {"crowded: the target score with room wins", 1, roomy, 4, 4, 3, S::GameWin},
+        {"time limit: the target score with room wins", 0, roomy, 4, 4, 3, S::GameWin},
+        {"chain: no seal left but a full board loses", 7, full, 4, 4, 3, S::GameOver},
+        {"chain: no seal left with room wins", 7, roomy, 4, 4, 3, S::GameWin},
+        {"chain: a sealed die left goes on",
+         7,
+         {"1c2...", ".....", ".....", ".....", "....."},
+         4,
+         4,
+         3,
+         S::Ready},
+        {"over-max: three 6s make the 7 and win",
+         4,
+         {"66...", ".....", ".....", ".....", "....."},
+         0,
+         2,
+         6,
+         S::GameWin},
+        {"over-max: a smaller merge goes on",
+         4,
+         {"55...", ".....", ".....", ".....", "....."},
+         0,
+         2,
+         5,
+         S::Ready},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameControllerCrowded::LIMIT_SCORES = 1;
+        GameControllerTimeLimit::LIMIT_SCORES = 1;
+        Start(c.position);
+        Lay(c.board);
+        EXPECT_EQ(Drop(c.row, c.col, c.number), c.expected);
+        RunUntil([] { return false; }, 60);
+    }
+}
+
+TEST_F(ChallengeRoundTest, AWonChallengeCountsAStarAndItsBannerLeadsToTheChallenges) {
+    GameControllerCrowded::LIMIT_SCORES = 1;
+    const int stars = DailyChallengeManager::Instance().GetStarCount();
+    Start(1);
+    Lay({"12...", ".....", ".....", ".....", "....."});
+    ASSERT_EQ(Drop(4, 4, 3), S::GameWin);
+    EXPECT_EQ(DailyChallengeManager::Instance().GetStarCount(), stars + 1);
+    EXPECT_TRUE(DailyChallengeManager::Instance().GetDailyData(1)->success);
+    EXPECT_TRUE(UIPageManager::Instance().IsPageShow("DailyChallengeWinPanel"));
+    ASSERT_TRUE(RunUntil([] { return UIPageManager::Instance().IsPageShow("ChallengesPanel"); }, 60));
+    EXPECT_FALSE(UIPageManager::Instance().IsPageShow("DailyChallengeWinPanel"));
+}
+
+TEST_F(ChallengeRoundTest, ATimeOutEndsTheRoundOnceAndADropAfterItIsRefused) {
+    GameControllerTimeLimit::LIMIT_SCORES = 100000;
+    Start(0);
+    auto* round = dynamic_cast<GameControllerTimeLimit*>(controller());
+    ASSERT_NE(round, nullptr);
+    // The clock runs once the goal notice has closed.
+    ASSERT_TRUE(RunUntil([&] { return round->isStart; }, 40));
+    Lay({"22...", ".....", ".....", ".....", "....."});
+    // A drop taken just before the time runs out still merges; the round ends when it is done.
+    DiceItem* late = round->CreateInDice(2);
+    round->HandleDiceOn({round->Graphic()->GetSlotItem(0, 2)}, {late});
+    round->elapseTime = GameControllerTimeLimit::LIMIT_SECONDS;
+    int gameOvers = 0;
+    S last = machine()->CurrentStateType();
+    RunUntil(
+        [&] {
+            const S now = machine()->CurrentStateType();
+            if (now != last && now == S::GameOver) ++gameOvers;
+            last = now;
+            return false;
+        },
+        80);
+    EXPECT_EQ(round->Graphic()->GetSlotItem(0, 2)->number, 3);
+    EXPECT_EQ(machine()->CurrentStateType(), S::GameOver);
+    EXPECT_EQ(gameOvers, 1);
+    // A drop that arrives now is refused and changes nothing.
+    const int placed = round->Recorder()->diceStep;
+    DiceItem* after = round->CreateInDice(1);
+    round->HandleDiceOn({round->Graphic()->GetSlotItem(4, 4)}, {after});
+    Frames(10);
+    EXPECT_EQ(round->Recorder()->diceStep, placed);
+    EXPECT_EQ(machine()->CurrentStateType(), S::GameOver);
+}
+
+TEST_F(ChallengeRoundTest, TheDiamondGaugeStaysEmptyInTheCollectAndChainModesOnly) {
+    struct Case {
+        int position;
+        bool fills;
+    };
+    for (const Case c : {Case{1, true}, Case{3, false}, Case{7, false}}) {
+        SCOPED_TRACE(c.position);
+        GameControllerCrowded::LIMIT_SCORES = 100000;
+        Start(c.position);
+        Lay({"22...", ".....", ".....", ".....", "....."});
+        Drop(0, 2, 2);
+        Frames(10);
+        PropDiamondItem* diamond = controller()->MachinePanel()->DiamondItem();
+        ASSERT_NE(diamond, nullptr);
+        EXPECT_EQ(diamond->slider->fillAmount() > 0.0f, c.fills);
+    }
+}
+
+TEST_F(ChallengeRoundTest, AHammerDropInTheChainModeChecksTheBoardOnlyFromReady) {
+    Start(7);
+    auto* chain = dynamic_cast<GameControllerChain*>(controller());
+    ASSERT_NE(chain, nullptr);
+    Lay({"12...", ".....", ".....", ".....", "....."});
+    chain->OnHammerDropSettled();
+    Frames(1);
+    // No seal is left, so the check wins the round.
+    ASSERT_TRUE(RunUntil([&] { return machine()->CurrentStateType() == S::GameWin; }, 20));
+
+    Start(7);
+    Lay({"22.1c.", ".....", ".....", ".....", "....."});
+    DiceItem* dice = controller()->CreateInDice(2);
+    controller()->HandleDiceOn({controller()->Graphic()->GetSlotItem(0, 2)}, {dice});
+    RunUntil([&] { return !machine()->IsReady(); }, 10);
+    // The drop is merging: a settled hammer now asks for nothing.
+    ASSERT_EQ(machine()->CurrentStateType(), S::Combine);
+    chain->OnHammerDropSettled();
+    EXPECT_FALSE(machine()->HasTargetState());
+}
+
+}  // namespace
+}  // namespace quell
