@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +16,9 @@
 #include "game/board/MachinePanelX.h"
 #include "game/board/SlotItem.h"
 #include "game/controllers/GameControllerChain.h"
+#include "game/controllers/GameControllerCollect.h"
 #include "game/controllers/GameControllerCrowded.h"
+#include "game/controllers/GameControllerOverMax.h"
 #include "game/controllers/GameControllerShape.h"
 #include "game/controllers/GameControllerTimeLimit.h"
 #include "game/machine/MachineFsmController.h"
@@ -254,6 +257,87 @@ TEST_F(ChallengeRoundTest, AHammerDropInTheChainModeChecksTheBoardOnlyFromReady)
     ASSERT_EQ(machine()->CurrentStateType(), S::Combine);
     chain->OnHammerDropSettled();
     EXPECT_FALSE(machine()->HasTargetState());
+}
+
+TEST_F(ChallengeRoundTest, TheCrowdedGeneratorRepeatsABoardValueFirstAndReportsItsShape) {
+    Start(1);
+    auto* crowded = dynamic_cast<GameControllerCrowded*>(controller());
+    ASSERT_NE(crowded, nullptr);
+    EXPECT_EQ(crowded->GetShapeType(), GameControllerCrowded::s_ShapeId);
+    Lay({"4....", ".....", ".....", ".....", "....."});
+    crowded->shouldGetAlreadyRamdomDice = true;
+    EXPECT_EQ(crowded->GetRandomNumber(), 4);
+    // A board with no dice (a resumed one can be) deals as the main game does.
+    controller()->ClearAll();
+    crowded->shouldGetAlreadyRamdomDice = true;
+    EXPECT_EQ(crowded->GetRandomHandDices(), std::vector<int>{1});
+}
+
+TEST_F(ChallengeRoundTest, ACollectTargetComesWithAPairAtTheLatestTenPiecesAfterTheLast) {
+    Start(3);
+    auto* collect = dynamic_cast<GameControllerCollect*>(controller());
+    ASSERT_NE(collect, nullptr);
+    Lay({"12345", ".....", ".....", ".....", "....."});
+    for (int i = 0; i < 300; ++i) {
+        const int before = collect->_targetGeneratedRound;
+        const std::vector<int> piece = collect->GetRandomHandDices();
+        const bool target = std::count(piece.begin(), piece.end(), 99) > 0;
+        if (piece.size() == 1) {
+            EXPECT_FALSE(target);
+        } else if (before >= 9) {
+            ASSERT_TRUE(target) << "piece " << i;
+        }
+    }
+}
+
+TEST_F(ChallengeRoundTest, OnlyATargetAboveSevenStartsOnTheLayoutWithASeven) {
+    for (int position : {4, 6}) {
+        Start(position);
+        auto* overMax = dynamic_cast<GameControllerOverMax*>(controller());
+        ASSERT_NE(overMax, nullptr);
+        bool sawSeven = false;
+        for (int i = 0; i < 40; ++i) {
+            controller()->ClearAll();
+            overMax->ResetArray();
+            sawSeven = sawSeven || overMax->PreMapIndex == 2;
+        }
+        EXPECT_EQ(sawSeven, position == 6);
+    }
+}
+
+TEST_F(ChallengeRoundTest, AFirstChainRoundStartsOnItsIntroductionLayoutWithFourSeals) {
+    UserDataManager::Instance().SetIsFiretPlayChain(true);
+    Start(7);
+    auto* chain = dynamic_cast<GameControllerChain*>(controller());
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->GetMapsChainsNum(), 4);
+    EXPECT_EQ(DailyChallengeManager::Instance().ChainMaxNum, 4);
+    ASSERT_TRUE(RunUntil([] { return UIPageManager::Instance().IsPageShow("ChainGuidePanel"); }, 10));
+    UIPageManager::Instance().ClosePage("ChainGuidePanel");
+    EXPECT_FALSE(UserDataManager::Instance().IsFiretPlayChain());
+}
+
+// A round left in the middle comes back at the next start of its challenge, in every mode but the
+// time limit, which starts fresh.
+TEST_F(ChallengeRoundTest, ARoundLeftInTheMiddleComesBackExceptInTheTimeLimit) {
+    for (int position : {1, 2, 3, 4, 7, 0}) {
+        SCOPED_TRACE(position);
+        GameControllerCrowded::LIMIT_SCORES = 100000;
+        GameControllerTimeLimit::LIMIT_SCORES = 100000;
+        Start(position);
+        // A chain round needs a seal left to go on.
+        Lay({position == 7 ? "1c...." : "1....", ".....", "..2..", ".....", "....3"});
+        ASSERT_EQ(Drop(0, 2, 4), S::Ready);
+        const std::vector<DiceData> board = controller()->UsedDices();
+        const int score = AchievementManager::Instance().currentScore;
+        Start(position);
+        if (position == 0) {
+            EXPECT_NE(controller()->UsedDices(), board);
+        } else {
+            EXPECT_EQ(controller()->UsedDices(), board);
+            EXPECT_EQ(AchievementManager::Instance().currentScore, score);
+        }
+    }
 }
 
 }  // namespace
