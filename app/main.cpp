@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/runtime/EngineRuntime.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/startup/GameScene.h"
+#include "game/startup/GameTest.h"
 #include "services/ads/AdsManager.h"
 
 namespace {
@@ -25,6 +27,10 @@ constexpr std::int64_t kAutoplayFramesPerRound = 200000;
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // The game's own option; the engine's parser knows the rest.
+    const auto devOverlayArg = std::find(args.begin(), args.end(), "--dev-overlay");
+    const bool devOverlay = devOverlayArg != args.end();
+    if (devOverlay) args.erase(devOverlayArg);
     engine::ParseResult parsed = engine::ParseCommandLine(args);
     if (!parsed.options) {
         std::fprintf(stderr, "quellbrook: %s\n", parsed.error.c_str());
@@ -33,6 +39,7 @@ int main(int argc, char** argv) {
     engine::LaunchOptions options = *parsed.options;
     if (options.help) {
         std::fputs(engine::UsageText().c_str(), stdout);
+        std::fputs("  --dev-overlay       show the developers' test overlay (group buttons, keys)\n", stdout);
         return 0;
     }
     if (options.autoplay > 0) {
@@ -55,6 +62,7 @@ int main(int argc, char** argv) {
     } else {
         quell::AdsManager::Instance().UseDesktopNetwork(options.ads);
         quell::BuildGameScene(runtime.app());
+        if (devOverlay) quell::CreateDevOverlay(runtime.app());
     }
 
     int exitCode = 0;

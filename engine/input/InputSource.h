@@ -31,7 +31,8 @@ struct Touch {
 // What the event system reads each frame: fingers, the mouse and the navigation axes and buttons.
 // Implementations are fed during FramePhase::Poll and keep their answers fixed for the rest of the
 // frame. Axis names: "Horizontal", "Vertical"; button names: "Submit", "Cancel" (an axis name as a
-// button means one of its keys went down this frame).
+// button means one of its keys went down this frame), and "key a" .. "key z", "key 0" .. "key 9"
+// for a letter or digit key that went down this frame.
 class IInputSource : public Object {
 public:
     IInputSource() : Object("InputSource") {}

@@ -49,6 +49,7 @@ void SdlInputSource::BeginFrame() {
     if (Application* app = Application::Current()) tracker_.SetMultiTouchEnabled(app->multiTouchEnabled);
     tracker_.BeginFrame();
     for (bool& d : downThisFrame_) d = false;
+    charsDown_.clear();
 }
 
 int SdlInputSource::FingerIndex(std::int64_t sdlFinger, bool create) {
@@ -79,6 +80,8 @@ glm::vec2 SdlInputSource::WindowToScreen(std::uint32_t windowId, float x, float 
 
 void SdlInputSource::HandleEvent(const SDL_Event& e) {
     auto setKey = [this](SDL_Keycode key, bool down, bool repeat) {
+        if (down && !repeat && ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)))
+            charsDown_.push_back(static_cast<char>(key));
         Key k;
         switch (key) {
             case SDLK_LEFT:
@@ -211,6 +214,8 @@ bool SdlInputSource::GetButtonDown(std::string_view button) const {
     if (button == "Cancel") return downThisFrame_[kCancel];
     if (button == "Horizontal") return downThisFrame_[kLeft] || downThisFrame_[kRight];
     if (button == "Vertical") return downThisFrame_[kUp] || downThisFrame_[kDown];
+    if (button.size() == 5 && button.substr(0, 4) == "key ")
+        return charsDown_.find(button[4]) != std::string::npos;
     WarnUnknownName("button", button);
     return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -53,6 +55,8 @@ private:
     std::map<std::int64_t, int> fingers_;  // SDL finger id -> the small id the game sees
     bool held_[kKeyCount] = {};
     bool downThisFrame_[kKeyCount] = {};
+    // Letter and digit keys pressed this frame, as the button names "key a" .. "key z", "key 0" ..
+    std::string charsDown_;
 };
 
 // Starts the input frame, then polls every pending SDL event, feeding it to `input` (when given)
