@@ -7,6 +7,7 @@
 #include "core/random/SharedRandom.h"
 #include "engine/app/Clocks.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/net/HttpClient.h"
 #include "engine/runtime/CommandLine.h"
 #include "engine/runtime/DemoScene.h"
 #include "engine/runtime/EngineRuntime.h"
@@ -14,6 +15,7 @@
 #include "game/startup/GameScene.h"
 #include "game/startup/GameTest.h"
 #include "services/ads/AdsManager.h"
+#include "services/network/NetworkManager.h"
 
 namespace {
 
@@ -47,6 +49,13 @@ int main(int argc, char** argv) {
         engine::IWallClock::SetCurrent(std::make_shared<engine::FixedWallClock>(kAutoplayWallClockMillis));
     }
     if (options.seed) quell::SharedRandom::Seed(*options.seed);
+    if (!options.server.empty()) {
+        if (std::optional<std::string> refused = engine::HttpClient::CheckUrl(options.server)) {
+            std::fprintf(stderr, "quellbrook: --server %s: %s\n", options.server.c_str(), refused->c_str());
+            return 2;
+        }
+        quell::NetworkManager::URL = options.server;
+    }
 
     engine::EngineRuntime runtime(options);
     std::string error;

@@ -19,7 +19,6 @@
 #include "game/startup/GameLogic.h"
 #include "game/startup/InventoryAwards.h"
 #include "game/startup/PageOpenerRelay.h"
-#include "game/startup/StandInServices.h"
 #include "meta/achievements/AchievementSystemManager.h"
 #include "meta/challenges/DailyChallengeManager.h"
 #include "services/ads/AdManager.h"
@@ -28,6 +27,8 @@
 #include "services/analytics/AnalyticsSdks.h"
 #include "services/analytics/DotManager.h"
 #include "services/analytics/DotManagerReporter.h"
+#include "services/network/LoginManager.h"
+#include "services/network/NetworkServices.h"
 #include "services/platform/BasePlatform.h"
 #include "services/platform/NotificationUtil.h"
 #include "services/store/DesktopStore.h"
@@ -46,12 +47,12 @@ PlatformVibrator g_vibrator;
 }  // namespace
 
 GameMain::GameMain()
-    : standInServices_(std::make_unique<StandInServices>()),
+    : networkServices_(std::make_unique<NetworkServices>()),
       store_(std::make_unique<DesktopStore>()),
       dotView_(std::make_unique<GameDotView>()),
       pages_(UIPageManager::Instance().pageOpener()),
-      startup_(engine::Ref<IStartupServices>::FromInterface(standInServices_.get(), standInServices_.get())),
-      binding_(engine::Ref<IBindingServices>::FromInterface(standInServices_.get(), standInServices_.get())) {
+      startup_(engine::Ref<IStartupServices>::FromInterface(networkServices_.get(), networkServices_.get())),
+      binding_(engine::Ref<IBindingServices>::FromInterface(networkServices_.get(), networkServices_.get())) {
 }
 
 GameMain::~GameMain() = default;
@@ -115,6 +116,7 @@ void GameMain::InstallServices() {
     DotManager::Instance().SetGameView(dotView_.get());
     GameSetting::Instance().SetDotReporter(std::make_unique<DotManagerReporter>());
     TimeManager::Instance().SetRoundCounter(&DotManager::Instance().roundCounter());
+    TimeManager::Instance().SetUploader(&LoginManager::Instance());
     AchievementSystemManager::Instance().SetPageOpener(std::make_unique<PageOpenerRelay>(pages_));
     AchievementSystemManager::Instance().SetAwards(std::make_unique<InventoryAwards>());
     AdManager::Instance().SetPageOpener(pages_);
@@ -131,6 +133,7 @@ void GameMain::UninstallServices() {
     AdManager::Instance().SetPageOpener({});
     AchievementSystemManager::Instance().SetAwards(nullptr);
     AchievementSystemManager::Instance().SetPageOpener(nullptr);
+    TimeManager::Instance().SetUploader(nullptr);
     TimeManager::Instance().SetRoundCounter(nullptr);
     GameSetting::Instance().SetDotReporter(nullptr);
     DotManager::Instance().SetGameView(nullptr);

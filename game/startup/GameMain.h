@@ -15,7 +15,7 @@ namespace quell {
 
 class DesktopStore;
 class GameDotView;
-class StandInServices;
+class NetworkServices;
 
 // The game's main component, on the scene object "GameMain" whose child "UIRoot" holds the UI.
 // At creation it sets up logging and the stored preferences; when the scene starts it builds the
@@ -36,8 +36,8 @@ public:
     ~GameMain() override;
 
     // What start-up opens pages with (the page manager unless a test sets another) and calls
-    // services through (stand-ins that only log until the real ones are set). Read when the scene
-    // starts.
+    // services through (the SDK bridge and the game server's jobs unless a test sets others). Read
+    // when the scene starts.
     void SetPageOpener(engine::Ref<IPageOpener> pages) { pages_ = std::move(pages); }
     void SetStartupServices(engine::Ref<IStartupServices> services) { startup_ = std::move(services); }
     void SetBindingServices(engine::Ref<IBindingServices> services) { binding_ = std::move(services); }
@@ -67,7 +67,7 @@ private:
     void InstallServices();
     void UninstallServices();
 
-    std::unique_ptr<StandInServices> standInServices_;
+    std::unique_ptr<NetworkServices> networkServices_;
     std::unique_ptr<DesktopStore> store_;
     std::unique_ptr<GameDotView> dotView_;
     engine::Ref<IPageOpener> pages_;

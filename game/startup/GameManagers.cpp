@@ -21,6 +21,8 @@
 #include "services/ads/AdsManager.h"
 #include "services/analytics/DotManager.h"
 #include "services/network/FacebookManager.h"
+#include "services/network/LoginManager.h"
+#include "services/network/NetworkManager.h"
 #include "ui/pages/UIPageManager.h"
 
 namespace quell {
@@ -49,7 +51,9 @@ void RegisterGameManagers(ManagerLogic& logic) {
     AdsManager::Instance().Init();
     logic.RegisterManager(&AdManager::Instance(), LogicWeight::SYSTEM);
     logic.RegisterManager(&TimeManager::Instance(), LogicWeight::SYSTEM);
-    // NetworkManager, LoginManager, VideoManager, RemoteConfigHandleManager
+    logic.RegisterManager(&NetworkManager::Instance(), LogicWeight::SYSTEM);
+    logic.RegisterManager(&LoginManager::Instance(), LogicWeight::SYSTEM);
+    // VideoManager, RemoteConfigHandleManager
     logic.RegisterManager(&AchievementSystemManager::Instance(), LogicWeight::GAME);
 }
 

@@ -102,6 +102,8 @@ public:
     // Drives the requests; the frame loop calls it once per frame.
     void Poll();
     std::size_t pendingRequests() const;
+    // The client every request of the game goes through.
+    engine::HttpClient& http() { return *http_; }
     // The first few characters of an id, for log lines.
     static std::string Shorten(std::string_view id);
 

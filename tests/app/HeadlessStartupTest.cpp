@@ -37,6 +37,8 @@
 #include "meta/challenges/records/ChallengeManager.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/DotManager.h"
+#include "services/network/LoginManager.h"
+#include "services/network/NetworkManager.h"
 #include "tests/core/support/CapturedLog.h"
 #include "ui/pages/UIPageManager.h"
 
@@ -163,6 +165,8 @@ TEST_F(HeadlessStartup, RunsFromTheFirstLogLineToTheGameAndExits) {
                                              &DailyChallengeManager::Instance(),
                                              &AdManager::Instance(),
                                              &TimeManager::Instance(),
+                                             &NetworkManager::Instance(),
+                                             &LoginManager::Instance(),
                                              &AchievementSystemManager::Instance()};
     EXPECT_EQ(run.registered, order);
     EXPECT_EQ(run.initialised, order);

@@ -42,6 +42,9 @@
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsLogManager.h"
 #include "services/analytics/DotManager.h"
+#include "services/network/LoginManager.h"
+#include "services/network/NetworkManager.h"
+#include "services/platform/BasePlatform.h"
 #include "services/platform/NotificationUtil.h"
 #include "tests/core/framework_support/AppFixture.h"
 #include "ui/pages/UIPageManager.h"
@@ -136,6 +139,8 @@ TEST_F(GameMainTest, StartUpOpensTheFirstPagesAndEndsInTheGame) {
                                                      &DailyChallengeManager::Instance(),
                                                      &AdManager::Instance(),
                                                      &TimeManager::Instance(),
+                                                     &NetworkManager::Instance(),
+                                                     &LoginManager::Instance(),
                                                      &AchievementSystemManager::Instance()}));
     EXPECT_EQ(AchievementSystemManager::Instance().logicWeight(), LogicWeight::GAME);
     EXPECT_EQ(DotManager::Instance().logicWeight(), LogicWeight::SYSTEM);

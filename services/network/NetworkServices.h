@@ -9,13 +9,11 @@
 
 namespace quell {
 
-// The SDK, network and account services until the real ones are built: their jobs run one frame
-// and log what they stand for, the network is never reachable, and account calls only log. The
-// analytics are real: the logging job starts the installed analytics SDKs, and events go to the
-// analytics manager.
-class StandInServices : public engine::Object, public IStartupServices, public IBindingServices {
+// What start-up and account linking run on: the channel SDK bridge, the analytics start-up, the
+// game server's login, bind and upload jobs and the network manager's reachability.
+class NetworkServices : public engine::Object, public IStartupServices, public IBindingServices {
 public:
-    StandInServices() : engine::Object("StandInServices") {}
+    NetworkServices() : engine::Object("NetworkServices") {}
 
     DependentJob::Ptr CreateSdkInitJob() override;
     DependentJob::Ptr CreateLogInitJob() override;

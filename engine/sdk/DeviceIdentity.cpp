@@ -1,0 +1,29 @@
+#include "engine/sdk/DeviceIdentity.h"
+
+#include <array>
+#include <cstdint>
+#include <random>
+
+#include <openssl/rand.h>
+
+namespace engine {
+
+std::string NewRandomDeviceId() {
+    std::array<std::uint8_t, 16> bytes{};
+    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+        std::random_device device;
+        for (auto& b : bytes) b = static_cast<std::uint8_t>(device());
+    }
+    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string id;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) id += '-';
+        id += kHex[bytes[i] >> 4];
+        id += kHex[bytes[i] & 0x0F];
+    }
+    return id;
+}
+
+}  // namespace engine

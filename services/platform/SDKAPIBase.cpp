@@ -1,0 +1,16 @@
+#include "services/platform/SDKAPIBase.h"
+
+#include "core/log/QLog.h"
+#include "engine/sdk/DeviceIdentity.h"
+
+namespace quell {
+
+void SDKAPIForChannel::ScreenLiuHaiAdaptation() {
+    QLog::Error("ScreenLiuHaiAdaptation");
+}
+
+std::optional<std::string> SDKAPIForDesktop::GetDeviceInfo() {
+    return engine::NewRandomDeviceId();
+}
+
+}  // namespace quell
