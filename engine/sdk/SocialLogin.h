@@ -13,10 +13,10 @@ namespace engine {
 struct SocialLoginResult {
     bool loggedIn = false;
     bool cancelled = false;
-    std::string userId;
-    std::string accessToken;
-    std::string error;
-    std::string raw;  // the SDK's raw answer, without the token
+    std::string userId = {};
+    std::string accessToken = {};
+    std::string error = {};
+    std::string raw = {};  // the SDK's raw answer, without the token
 };
 
 // The social network's SDK: start-up, app events and the account login.

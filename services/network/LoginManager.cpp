@@ -238,7 +238,7 @@ void LoginManager::OnBindRequestFinished(bool success, int, const std::string& c
             OnBindUseNew();
         } else {
             oldData_ = data;
-            StorageManager::Instance().SaveUserServerData(ToJson(*data).dump());
+            StorageManager::Instance().SaveUserServerData(ToJson(*data));
         }
     }
     QLog::Warning(std::string("Facebook is first bind : ") + (firstBind ? "True" : "False"));

@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/app/Application.h"
+#include "engine/app/Clocks.h"
 #include "engine/net/Reachability.h"
 #include "services/network/NetworkManager.h"
 #include "tests/data/storage/StorageFixture.h"
@@ -16,7 +18,16 @@ namespace quell::testing {
 // The network manager on a fresh data folder, pointed at a loopback server.
 class NetworkFixture : public StorageFixture {
 protected:
+    static constexpr double kFrame = 0.05;
+
     NetworkFixture() {
+        auto frameClock = std::make_unique<engine::ManualFrameClock>();
+        frameClock_ = frameClock.get();
+        engine::ApplicationConfig config;
+        config.dataDir = folder;
+        config.fixedDeltaTime = kFrame;
+        config.capFrameRate = false;
+        app = std::make_unique<engine::Application>(config, std::move(frameClock));
         NetworkManager::URL = server.BaseUrl();
         engine::Reachability::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         net().OnInit();
@@ -51,7 +62,27 @@ protected:
                 EXPECT_EQ(line.find(secret), std::string::npos) << "logged: " << line;
     }
 
+    // Frames of game time, each with a pause of real time for the server's thread.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            frameClock_->Advance(kFrame);
+            app->Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    }
+
+    // Frames until `done` holds (a cap of real time keeps a fault from hanging the run).
+    template <class F>
+    void FramesUntil(F done) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) Frames(1);
+    }
+
     LoopbackGameServer server;
+    std::unique_ptr<engine::Application> app;
+
+private:
+    engine::ManualFrameClock* frameClock_ = nullptr;
 };
 
 }  // namespace quell::testing
