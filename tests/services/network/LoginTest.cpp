@@ -8,6 +8,7 @@
 
 #include "core/jobs/JobStatus.h"
 #include "data/storage/StorageManager.h"
+#include "data/time/TimeManager.h"
 #include "game/controllers/ItemsManager.h"
 #include "services/network/jobs/NetJobs.h"
 #include "services/network/protocol/MsgDefine.h"
@@ -229,6 +230,34 @@ TEST_F(LoginTest, AShortAccountIdLogsInAsThisDevice) {
     login().Login(false);
     FramesUntil([&] { return server.receivedCount() == 1 && net().pendingRequests() == 0; });
     EXPECT_FALSE(server.received()[0].batch[0][3].contains("facebook"));
+}
+
+class CountedRounds final : public IRoundCounter {
+public:
+    int totalPlayCount() const override { return rounds; }
+    int rounds = 0;
+};
+
+TEST_F(LoginTest, TheHalfHourlyClockUploadsOnlyWhenRoundsWerePlayed) {
+    CountedRounds rounds;
+    TimeManager& time = TimeManager::Instance();
+    time.SetUploader(&login());
+    time.SetRoundCounter(&rounds);
+    time.OnInit();
+    auto halfHour = [&] {
+        for (int second = 0; second < 1800; ++second) time.OnSlowUpdate(1.0f);
+        FramesUntil([&] { return net().pendingRequests() == 0; });
+    };
+    halfHour();
+    EXPECT_EQ(server.receivedCount(), 0u) << "no round, no upload";
+    rounds.rounds = 3;
+    halfHour();
+    ASSERT_EQ(ReceivedIds(), std::vector<int>{MsgDefine::USER_INFO_UPDATE});
+    EXPECT_EQ(g_uploadStarts, 1);
+    EXPECT_FLOAT_EQ(time.timeElapse(), 0.0f) << "the upload restarted the clock";
+    time.OnDestroy();
+    time.SetUploader(nullptr);
+    time.SetRoundCounter(nullptr);
 }
 
 TEST(DeviceDescriptionTest, NamesAreCutAndShortOnesAreUnknown) {
