@@ -8,6 +8,7 @@
 #include "meta/HomePages.h"
 #include "meta/challenges/ChallengePanelTypes.h"
 #include "meta/panels/StandInPanelTypes.h"
+#include "meta/panels/account/AccountPanels.h"
 #include "meta/standins/StandInPages.h"
 #include "ui/ToolkitTypes.h"
 #include "ui/anim/WidgetAnimTypes.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
     RegisterLoadingTypes();
     RegisterStandInPages();
     RegisterStandInPanelTypes();
+    RegisterAccountPanelTypes();
     RegisterHomePages();
     RegisterChallengePanelTypes();
     RegisterBoardPieceTypes();

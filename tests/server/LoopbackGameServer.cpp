@@ -116,6 +116,11 @@ void LoopbackGameServer::AddSocialAccount(const std::string& userId, const std::
     accountTokens_[userId] = accessToken;
 }
 
+void LoopbackGameServer::BindAccount(const std::string& facebookId, const std::string& device) {
+    std::lock_guard lock(mutex);
+    byAccount_[facebookId] = TouristPlayer(device).id;
+}
+
 void LoopbackGameServer::PushFault(Fault fault) {
     std::lock_guard lock(mutex);
     faults_.push_back(std::move(fault));

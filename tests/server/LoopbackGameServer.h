@@ -62,6 +62,8 @@ public:
     int port() const { return port_; }
 
     void AddSocialAccount(const std::string& userId, const std::string& accessToken);
+    // The account belongs to that device's player from now on.
+    void BindAccount(const std::string& facebookId, const std::string& device);
     void PushFault(Fault fault);
     // The device's tourist player, made on first use.
     Player& TouristPlayer(const std::string& device);
