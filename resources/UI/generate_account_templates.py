@@ -63,7 +63,7 @@ def fb_login():
 
 
 def bind_warn():
-    body = panel(title="This account has progress", size=(880, 760), children=[
+    body = panel(title="Saved progress", size=(880, 760), children=[
         label("Text_Info", "Keep the progress of this device, or take the account's?", 44, pos=(0, 90),
               box=(760, 220), color=SOFT, bold=False),
         button("BtnNew", "This device", (-200, -220), size=(340, 140), caption_size=44),
