@@ -34,10 +34,9 @@ void MachineStateShapeChallengeInit::Enter(const std::any& userData) {
     if (panel) {
         panel->SetCurrentScore(restored ? AchievementManager::Instance().currentScore : 0);
         panel->SetNextScore(ChallengeManager::Instance().GetHighestScoreRecord());
-        if (restored) {
-            panel->SetRewardSliderMaxValue(0);
-            panel->SetTargetSliderMaxValue(GameControllerShape::LIMIT_SCORES, GameType::Mini_Shape);
-        }
+        panel->SetRewardSliderMaxValue(0);
+        // A fresh round too: the bar left as it was would read as already full.
+        panel->SetTargetSliderMaxValue(GameControllerShape::LIMIT_SCORES, GameType::Mini_Shape);
     }
     UIPageManager::Instance().OpenPage("ReachScorePanel", GameControllerShape::LIMIT_SCORES);
     if (!restored) ChallengeSteps::CountFreshPlay();
