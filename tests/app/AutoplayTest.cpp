@@ -115,3 +115,27 @@ TEST_F(Autoplay, ARoundFinishesWhateverTheAdNetworkAnswers) {
 }
 
 }  // namespace
+
+// Each challenge mode plays its daily definition to the end of its rounds, and a seed replays a
+// run exactly.
+TEST_F(Autoplay, PlaysEachChallengeModeAndReplaysASeed) {
+    const char* modes[] = {"chain", "collect", "crowded", "overmax", "shape", "timelimit"};
+    std::vector<FILE*> runs;
+    for (int i = 0; i < 6; ++i)
+        runs.push_back(StartBot(root / modes[i], 2, 2, std::string("--mode ") + modes[i]));
+    FILE* replay = StartBot(root / "replay", 2, 2, "--mode chain");
+    std::vector<std::string> lines;
+    for (int i = 0; i < 6; ++i) {
+        int exitCode = -1;
+        lines.push_back(FinishBot(runs[static_cast<std::size_t>(i)], &exitCode));
+        SCOPED_TRACE(modes[i]);
+        ASSERT_FALSE(lines.back().empty()) << "no tally line";
+        EXPECT_EQ(exitCode, 0) << lines.back();
+        std::map<std::string, long long> tally = ParseTally(lines.back());
+        EXPECT_EQ(tally["rounds"], 2);
+        EXPECT_GT(tally["placements"], 0);
+        EXPECT_EQ(tally.count("wins"), 1u);
+        EXPECT_GE(EventLines(root / modes[i], "click_minigame"), 1);
+    }
+    EXPECT_EQ(FinishBot(replay, nullptr), lines[0]);
+}
