@@ -9,10 +9,9 @@
 #include "data/time/TimeManager.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
+#include "services/network/ServerRequestKey.h"
 #include "services/network/protocol/BodyCipher.h"
 #include "services/network/protocol/ReplyRecords.h"
-#include "services/network/ServerRequestKey.h"
-
 
 namespace quell {
 
@@ -287,7 +286,8 @@ bool NetworkManager::IsNetWorkReachability() {
 void NetworkManager::Test() {
     CommonPostMessage message;
     message.messageParts.push_back(MessagePart{});
-    QLog::Error(message.GetData());
+    // Bodies are never logged, not even this empty one: only its size.
+    QLog::Error("Test batch: " + std::to_string(message.GetData().size()) + " bytes");
 }
 
 std::string NetworkManager::Shorten(std::string_view id) {

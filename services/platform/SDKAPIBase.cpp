@@ -2,6 +2,7 @@
 
 #include "core/log/QLog.h"
 #include "engine/sdk/DeviceIdentity.h"
+#include "services/platform/BasePlatform.h"
 
 namespace quell {
 
@@ -11,6 +12,14 @@ void SDKAPIForChannel::ScreenLiuHaiAdaptation() {
 
 std::optional<std::string> SDKAPIForDesktop::GetDeviceInfo() {
     return engine::NewRandomDeviceId();
+}
+
+}  // namespace quell
+
+namespace quell {
+
+void SDKAPIForDesktop::Vibrate() {
+    BasePlatform::Instance().Vibrate();
 }
 
 }  // namespace quell

@@ -58,8 +58,8 @@ public:
 class SDKAPIForDesktop : public SDKAPIBase {
 public:
     std::optional<std::string> GetDeviceInfo() override;
-    void Vibrate() override { ++vibrations; }
-    int vibrations = 0;
+    // One buzz through the platform bridge.
+    void Vibrate() override;
 };
 
 }  // namespace quell

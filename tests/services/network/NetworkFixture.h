@@ -35,10 +35,14 @@ protected:
     ~NetworkFixture() override {
         net().OnDestroy();
         NetworkManager::URL.clear();
+#ifndef NDEBUG
         NetworkManager::isTestMode = false;
+#endif
     }
 
-    static NetworkManager& net() { return NetworkManager::Instance(); }
+    static NetworkManager& net() {
+        return NetworkManager::Instance();
+    }
 
     // Polls as the frame loop would until no request is left (a cap keeps a fault from hanging).
     void PollUntilDone() {

@@ -158,6 +158,8 @@ TEST_F(NetworkManagerTest, ALateReplyReachesItsOwnCallerNotTheNextOne) {
     EXPECT_EQ(order, (std::vector<std::string>{"second+", "first+"}));
 }
 
+#ifndef NDEBUG
+// Release builds have no test mode.
 TEST_F(NetworkManagerTest, TestModeSendsReadableJsonToTheDevelopmentServer) {
     NetworkManager::isTestMode = true;
     NetworkManager::EDITOR_URL = server.BaseUrl();
@@ -168,6 +170,7 @@ TEST_F(NetworkManagerTest, TestModeSendsReadableJsonToTheDevelopmentServer) {
     EXPECT_EQ(received[0].contentType, "application/json; charset=utf-8");
     EXPECT_EQ(received[0].batch[0][1], 21100);
 }
+#endif
 
 TEST_F(NetworkManagerTest, ReachabilityNeedsAServerAndTheNetworkAndSaysOfflineOnce) {
     EXPECT_TRUE(net().IsNetWorkReachability());
