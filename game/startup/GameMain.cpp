@@ -13,6 +13,7 @@
 #include "data/user/UserDataManager.h"
 #include "engine/app/Application.h"
 #include "engine/scene/SafeCall.h"
+#include "engine/sdk/DesktopRemoteConfig.h"
 #include "engine/storage/SaveFiles.h"
 #include "game/rules/DifficultyRegulationManager.h"
 #include "game/startup/GameDotView.h"
@@ -31,6 +32,8 @@
 #include "services/network/NetworkServices.h"
 #include "services/platform/BasePlatform.h"
 #include "services/platform/NotificationUtil.h"
+#include "services/remote/RemoteConfigHandleManager.h"
+#include "services/remote/TenjinManager.h"
 #include "services/store/DesktopStore.h"
 #include "ui/pages/UIPageManager.h"
 #include "ui/shop/ShopServices.h"
@@ -111,7 +114,14 @@ void GameMain::InstallServices() {
             std::make_unique<AnalyticsLogManager>(AnalyticsSdks::Desktop(app->persistentDataPath())));
         BasePlatform::Install(
             std::make_unique<DesktopPlatform>(PlatformServices::Desktop(app->persistentDataPath())));
+        LoomFramework::RemoteConfigHandleManager::Instance().SetSdk(
+            std::make_unique<engine::DesktopRemoteConfig>(app->persistentDataPath() /
+                                                          engine::DesktopRemoteConfig::kFileName));
     }
+    // The remote values are fetched once the metrics service is ready.
+    AnalyticsLogManager::Current().SetRemoteConfigStarter(
+        [] { LoomFramework::RemoteConfigHandleManager::InitRemoteConfig(); });
+    TenjinManager::Instance();
     AudioManager::Instance().SetVibrator(&g_vibrator);
     DotManager::Instance().SetGameView(dotView_.get());
     GameSetting::Instance().SetDotReporter(std::make_unique<DotManagerReporter>());
@@ -138,6 +148,7 @@ void GameMain::UninstallServices() {
     GameSetting::Instance().SetDotReporter(nullptr);
     DotManager::Instance().SetGameView(nullptr);
     AudioManager::Instance().SetVibrator(nullptr);
+    LoomFramework::RemoteConfigHandleManager::Instance().SetSdk(nullptr);
     BasePlatform::Install(nullptr);
     AnalyticsLogManager::Install(nullptr);
 }

@@ -19,10 +19,12 @@
 #include "meta/challenges/records/ChallengeManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/VideoManager.h"
 #include "services/analytics/DotManager.h"
 #include "services/network/FacebookManager.h"
 #include "services/network/LoginManager.h"
 #include "services/network/NetworkManager.h"
+#include "services/remote/RemoteConfigHandleManager.h"
 #include "ui/pages/UIPageManager.h"
 
 namespace quell {
@@ -53,7 +55,8 @@ void RegisterGameManagers(ManagerLogic& logic) {
     logic.RegisterManager(&TimeManager::Instance(), LogicWeight::SYSTEM);
     logic.RegisterManager(&NetworkManager::Instance(), LogicWeight::SYSTEM);
     logic.RegisterManager(&LoginManager::Instance(), LogicWeight::SYSTEM);
-    // VideoManager, RemoteConfigHandleManager
+    logic.RegisterManager(&VideoManager::Instance(), LogicWeight::SYSTEM);
+    logic.RegisterManager(&LoomFramework::RemoteConfigHandleManager::Instance(), LogicWeight::SYSTEM);
     logic.RegisterManager(&AchievementSystemManager::Instance(), LogicWeight::GAME);
 }
 
