@@ -36,9 +36,11 @@
 #include "meta/challenges/DailyChallengeManager.h"
 #include "meta/challenges/records/ChallengeManager.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/VideoManager.h"
 #include "services/analytics/DotManager.h"
 #include "services/network/LoginManager.h"
 #include "services/network/NetworkManager.h"
+#include "services/remote/RemoteConfigHandleManager.h"
 #include "tests/core/support/CapturedLog.h"
 #include "ui/pages/UIPageManager.h"
 
@@ -167,6 +169,8 @@ TEST_F(HeadlessStartup, RunsFromTheFirstLogLineToTheGameAndExits) {
                                              &TimeManager::Instance(),
                                              &NetworkManager::Instance(),
                                              &LoginManager::Instance(),
+                                             &VideoManager::Instance(),
+                                             &LoomFramework::RemoteConfigHandleManager::Instance(),
                                              &AchievementSystemManager::Instance()};
     EXPECT_EQ(run.registered, order);
     EXPECT_EQ(run.initialised, order);

@@ -40,12 +40,14 @@
 #include "meta/challenges/records/ChallengeManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/VideoManager.h"
 #include "services/analytics/AnalyticsLogManager.h"
 #include "services/analytics/DotManager.h"
 #include "services/network/LoginManager.h"
 #include "services/network/NetworkManager.h"
 #include "services/platform/BasePlatform.h"
 #include "services/platform/NotificationUtil.h"
+#include "services/remote/RemoteConfigHandleManager.h"
 #include "tests/core/framework_support/AppFixture.h"
 #include "ui/pages/UIPageManager.h"
 #include "ui/shop/ShopServices.h"
@@ -141,6 +143,8 @@ TEST_F(GameMainTest, StartUpOpensTheFirstPagesAndEndsInTheGame) {
                                                      &TimeManager::Instance(),
                                                      &NetworkManager::Instance(),
                                                      &LoginManager::Instance(),
+                                                     &VideoManager::Instance(),
+                                                     &LoomFramework::RemoteConfigHandleManager::Instance(),
                                                      &AchievementSystemManager::Instance()}));
     EXPECT_EQ(AchievementSystemManager::Instance().logicWeight(), LogicWeight::GAME);
     EXPECT_EQ(DotManager::Instance().logicWeight(), LogicWeight::SYSTEM);
