@@ -1,9 +1,14 @@
 #include "meta/HomePages.h"
 
 #include "engine/object/TypeRegistry.h"
+#include "meta/dialogs/PrivacyPanel.h"
+#include "meta/dialogs/RatePanel.h"
 #include "meta/dialogs/WelcomeBackPanel.h"
 #include "meta/lobby/LobbyPanel.h"
 #include "meta/settings/SettingPanel.h"
+#include "meta/vip/VIPDailyRewardPanel.h"
+#include "meta/wheel/DailyBonusPanel.h"
+#include "meta/wheel/DailyBonusRewardPanel.h"
 #include "ui/framework/UIFrameworkTypes.h"
 
 namespace quell {
@@ -22,6 +27,11 @@ void RegisterHomePages() {
     RegisterPage<LobbyPanel>("LobbyPanel");
     RegisterPage<SettingPanel>("SettingPanel");
     RegisterPage<WelcomeBackPanel>("WelcomeBackPanel");
+    RegisterPage<RatePanel>("RatePanel");
+    RegisterPage<PrivacyPanel>("PrivacyPanel");
+    RegisterPage<DailyBonusPanel>("DailyBonusPanel");
+    RegisterPage<DailyBonusRewardPanel>("DailyBonusRewardPanel");
+    RegisterPage<VIPDailyRewardPanel>("VIPDailyRewardPanel");
 }
 
 }  // namespace quell

@@ -36,9 +36,13 @@ Application::~Application() {
     if (g_current == this) g_current = previous_;
 }
 
-Application* Application::Current() { return g_current; }
+Application* Application::Current() {
+    return g_current;
+}
 
-void Application::SetMainComponent(Component* component) { main_ = Ref<Component>(component); }
+void Application::SetMainComponent(Component* component) {
+    main_ = Ref<Component>(component);
+}
 
 void Application::ResolveDataDir() {
     dataDir_ = config_.dataDir;
@@ -73,7 +77,8 @@ void Application::RunHooks(FramePhase phase) {
         auto fn = hooks_[i].fn;  // a hook may add hooks
         SafeCall(hooks_[i].name, fn);
     }
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }), hooks_.end());
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }),
+                 hooks_.end());
 }
 
 void Application::NotifyPause(bool paused) {
@@ -161,6 +166,12 @@ void Application::SetClipboard(const std::string& text) {
         return;
     }
     clipboard_ = text;
+}
+
+void Application::OpenURL(const std::string& url) {
+    openedUrls_.push_back(url);
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning("open url: {}", SDL_GetError());
 }
 
 std::string Application::GetClipboard() const {

@@ -12,7 +12,6 @@
 #include "meta/panels/GetPropPanel.h"
 #include "meta/panels/NewRecordPanel.h"
 #include "meta/panels/NextScorePanel.h"
-#include "meta/panels/RatePanel.h"
 #include "meta/panels/ReachScorePanel.h"
 #include "meta/panels/RevivalPanel.h"
 #include "meta/panels/RvWarnPanel.h"
@@ -41,7 +40,6 @@ void RegisterStandInPanelTypes() {
     RegisterPage<AchievedScorePanel>("AchievedScorePanel");
     RegisterPage<AchievementTipPanel>("AchievementTipPanel");
     RegisterPage<CongratsPanel>("CongratsPanel");
-    RegisterPage<RatePanel>("RatePanel");
     RegisterPage<ChallengesPanel>("ChallengesPanel");
     RegisterPage<RvWarnPanel>("RvWarnPanel");
     RegisterPage<GetItemsAnimPanel>("GetItemsAnimPanel");

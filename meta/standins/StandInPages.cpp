@@ -2,7 +2,6 @@
 
 #include "engine/object/TypeRegistry.h"
 #include "meta/standins/BGPanel.h"
-#include "meta/standins/PrivacyPanel.h"
 #include "ui/framework/UIFrameworkTypes.h"
 
 namespace quell {
@@ -11,7 +10,6 @@ void RegisterStandInPages() {
     auto& r = engine::TypeRegistry::Instance();
     if (!r.Get<UIPage>()) RegisterUIFrameworkTypes();
     r.Register<BGPanel>("BGPanel").Base<UIPage>().Factory();
-    r.Register<PrivacyPanel>("PrivacyPanel").Base<UIPage>().Factory();
 }
 
 }  // namespace quell

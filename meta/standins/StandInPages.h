@@ -2,7 +2,7 @@
 
 namespace quell {
 
-// Registers the stand-in pages ("BGPanel", "PrivacyPanel") under their class names,
+// Registers the stand-in pages ("BGPanel") under their class names,
 // so the page table can open them. Idempotent.
 void RegisterStandInPages();
 

@@ -73,9 +73,9 @@ def wheel(size, sectors, colors, stroke="#FFFFFF"):
     r = c - 6
     out = ['  <circle cx="%g" cy="%g" r="%g" fill="%s"/>\n' % (c, c, c - 1, ORANGE_DARK)]
     for i in range(sectors):
-        # Sector i is centred at -360/N * i degrees from the top, turning clockwise as the wheel
-        # turns the other way, so sector i stops under the pointer after a turn of -360/N * i.
-        mid = 360.0 / sectors * i
+        # Sector i lies 360/N * i degrees anticlockwise from the top, so a turn of the wheel by
+        # -360/N * i (clockwise) brings it under the pointer.
+        mid = -360.0 / sectors * i
         a0, a1 = math.radians(mid - 180.0 / sectors - 90), math.radians(mid + 180.0 / sectors - 90)
         x0, y0 = c + r * math.cos(a0), c + r * math.sin(a0)
         x1, y1 = c + r * math.cos(a1), c + r * math.sin(a1)

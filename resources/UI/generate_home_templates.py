@@ -104,11 +104,11 @@ def button(name, pos, size, sprite, label=None, label_size=60, children=None, an
                 children=kids)
 
 
-def page(name, children, keys, animated=True, mask=True, extra=None):
+def page(name, children, keys, animated=True, mask=True, extra=None, mask_color="#061821B8"):
     """A full-screen page: an optional dimming mask behind `children`, the binding, the pop animation."""
     kids = []
     if mask:
-        kids.append(node("Image_Mask", stretch=True, comps=[image(A + "white", "#061821B8", raycast=True)]))
+        kids.append(node("Image_Mask", stretch=True, comps=[image(A + "white", mask_color, raycast=True)]))
     kids += children
     tree = {"name": name, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "children": kids}
     comps = [comp("Canvas"), comp("UIOrder")]
@@ -290,10 +290,137 @@ def welcome_back():
     write_json("UI/WelcomeBackPanel.prefab.json", tree)
 
 
+# ---- the daily wheel ----------------------------------------------------------------------------
+
+def item_icons():
+    with open(os.path.join(RESOURCES, "Tables", "Item.json")) as f:
+        return {row["id"]: "Atlas/Item/" + row["icon"] for row in json.load(f)}
+
+
+def wheel_sectors():
+    """One node per row of the daily-bonus table, turned to its place: sector i lies 360/N * i
+    degrees anticlockwise from the top, where the wheel brings it under the pointer."""
+    with open(os.path.join(RESOURCES, "Tables", "DailyBonus.json")) as f:
+        rows = json.load(f)
+    icons = item_icons()
+    out = []
+    for i, row in enumerate(rows):
+        pairs = row["items"]
+        kids = []
+        for j, (item, count) in enumerate(pairs):
+            x = 0 if len(pairs) == 1 else (-42 if j == 0 else 42)
+            size = 110 if len(pairs) == 1 else 84
+            kids.append(node("Item%d" % j, (x, 250), (size, size), comps=[image(icons[item])], children=[
+                node("Count", (0, -size / 2 - 18), (120, 44), comps=[text("x%d" % count, 34, SLATE)])]))
+        sector = node("Sector%d" % i, (0, 0), (10, 10), children=kids)
+        sector["rotation"] = [0, 0, 360.0 / len(rows) * i]
+        out.append(sector)
+    return out
+
+
+def daily_bonus():
+    wheel = node("LuckyRoll", (0, 0), (720, 720), comps=[image(A + "wheel_face"), comp("UIDailyLuckyRoll")],
+                 children=wheel_sectors())
+    kids = [
+        node("Rim", (0, 180), (800, 800), comps=[image(A + "wheel_rim")], children=[wheel]),
+        node("StopAnim", (0, 590), (120, 120), comps=[comp("Animator", controller="UI/Home/WheelStop")], children=[
+            node("Pointer", (0, 0), (120, 120), pivot=(0.5, 0.8), comps=[image(A + "wheel_pointer")])]),
+        node("TextRv", (0, -330), (860, 70), active=False, comps=[text("", 40, "#FFFFFFFF")]),
+        button("Button_FreeSpin", (0, -470), (520, 170), A + "button_orange", "Free spin", 64),
+        button("Button_VIPSpin", (0, -470), (520, 170), A + "button_orange", "VIP spin", 64, active=False, children=[
+            node("Icon", (70, 6), (90, 90), anchor=(0, 0.5), comps=[image(A + "icon_vip")])]),
+        button("Button_SpinAgain", (0, -470), (520, 170), A + "button_green", "Spin", 64, active=False,
+               label_pos=(30, 6), children=[node("Icon", (70, 6), (90, 90), anchor=(0, 0.5),
+                                                  comps=[image(A + "icon_play")])]),
+        button("Button_Stop", (0, -660), (420, 150), A + "button_blue", "Stop", 60, active=False),
+        node("Title", (0, 820), (900, 130), comps=[text("Daily wheel", 84), shadow("#0D2F46FF", (0, -6))]),
+        close_button(pos=(-90, -90)),
+    ]
+    body = node("Panel", (0, 0), (1080, 1920), children=kids)
+    tree = page("DailyBonusPanel", [body],
+                [("Button_Stop", "Button"), ("Button_SpinAgain", "Button"), ("LuckyRoll", "UIDailyLuckyRoll"),
+                 ("Button_Close", "Button"), ("StopAnim", "Animator"), ("Button_VIPSpin", "Button"),
+                 ("Button_FreeSpin", "Button"), ("TextRv", "Text")], mask_color="#061821EE")
+    write_json("UI/DailyBonusPanel.prefab.json", tree)
+
+
+def reward_page(name, keys_extra, kids, title, size=(860, 900)):
+    tree = page(name, [panel(size, kids, title)], keys_extra)
+    write_json("UI/%s.prefab.json" % name, tree)
+
+
+def daily_bonus_reward():
+    kids = [
+        node("Text_Info", (0, 230), (760, 80), comps=[text("A gift for you!", 50, SLATE)]),
+        node("Image_Item1", (0, 0), (220, 220), comps=[image("Atlas/Item/item_hammer")]),
+        node("Add", (0, 0), (90, 90), comps=[image(A + "plus")]),
+        node("Image_Item2", (200, 0), (220, 220), comps=[image("Atlas/Item/item_undo")]),
+        button("Button_Collect", (0, -280), (460, 150), A + "button_orange", "Collect", 64),
+        close_button(),
+    ]
+    reward_page("DailyBonusRewardPanel", [("Button_Close", "Button"), ("Button_Collect", "Button"),
+                                          ("Image_Item1", "Image"), ("Image_Item2", "Image"), ("Add", None),
+                                          ("Text_Info", "Text")], kids, "Reward")
+
+
+def vip_reward():
+    kids = [
+        node("Crown", (0, 330), (200, 200), comps=[image(A + "icon_vip")]),
+        node("Text_Info", (0, 180), (760, 110),
+             comps=[text("One booster a day, and a VIP spin of the wheel", 42, SLATE)]),
+        node("Slot", (0, -20), (260, 260), comps=[image(A + "slot")], children=[
+            node("Image_Item1", (0, 0), (200, 200), comps=[image("Atlas/Item/item_undo")])]),
+        node("Grey_Collect", (0, -300), (480, 160), comps=[comp("UGUIGrey")], children=[
+            node("Button_Collect", stretch=True, comps=[image(A + "button_orange", raycast=True, sliced=True),
+                                                        comp("Button", transition="colorTint",
+                                                             pressedColor="#D9D9D9FF")],
+                 children=[node("Image_Collect", (-180, 6), (64, 64), comps=[image(A + "check")]),
+                           node("Text_Collect", (30, 6), (380, 120), comps=[text("COLLECT", 54)])])]),
+        close_button(),
+    ]
+    reward_page("VIPDailyRewardPanel", [("Button_Close", "Button"), ("Button_Collect", "Button"),
+                                        ("Image_Item1", "Image"), ("Text_Info", "Text"),
+                                        ("Image_Collect", "Image"), ("Text_Collect", "Text"),
+                                        ("Grey_Collect", "UGUIGrey")], kids, "VIP reward", (860, 1000))
+
+
+def rate():
+    stars = [node("Star%d" % i, (-240 + 120 * i, 120), (110, 110), comps=[image(A + "heart_star")]) for i in range(5)]
+    kids = stars + [
+        node("Text_Info", (0, -40), (760, 160),
+             comps=[text("Enjoying the game? A rating helps us a lot!", 46, SLATE)]),
+        button("Button_Confirm", (0, -260), (480, 150), A + "button_orange", "Rate us", 60),
+        close_button(),
+    ]
+    reward_page("RatePanel", [("Button_Confirm", "Button"), ("Button_Close", "Button")], kids, "Rate us", (860, 820))
+
+
+PRIVACY_TEXT = ("We keep your progress and settings on this device. Anonymous play statistics help us make "
+                "the game better. By tapping Accept you agree to our "
+                "<a href=https://pipforge.example/privacy>Privacy Policy</a> and our "
+                "<a href=https://pipforge.example/terms>Terms of Use</a>.")
+
+
+def privacy():
+    kids = [
+        node("LinkText", (0, 40), (760, 560), comps=[
+            text(PRIVACY_TEXT, 42, "#3E4C57FF", bold=False, raycastTarget=True), comp("UILinkText")]),
+        button("Button", (0, -380), (480, 160), A + "button_orange", "Accept", 70),
+    ]
+    tree = page("PrivacyPanel", [panel((900, 1060), kids, "Your privacy")], [("LinkText", "UILinkText"),
+                                                                             ("Button", "Button")])
+    write_json("UI/PrivacyPanel.prefab.json", tree)
+
+
 def main():
     lobby()
     settings()
     welcome_back()
+    daily_bonus()
+    daily_bonus_reward()
+    vip_reward()
+    rate()
+    privacy()
 
 
 if __name__ == "__main__":

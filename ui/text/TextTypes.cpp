@@ -10,6 +10,7 @@
 #include "ui/text/ContentSize.h"
 #include "ui/text/EmptyRaycaster.h"
 #include "ui/text/TextSpacing.h"
+#include "ui/text/UILinkText.h"
 #include "ui/text/UIRectClip.h"
 #include "ui/text/UITextNumberAnimation.h"
 
@@ -33,6 +34,11 @@ void RegisterTextTypes() {
         .Field("type", &ContentSize::type)
         .Method("UpdateSize", &ContentSize::UpdateSize);
     r.Register<EmptyRaycaster>("EmptyRaycaster").Base<engine::Graphic>().Factory();
+    r.Register<UILinkText>("UILinkText")
+        .Base<Component>()
+        .Factory()
+        .Field("linkColor", &UILinkText::linkColor)
+        .Field("hitPadding", &UILinkText::hitPadding);
     r.Register<UIRectClip>("UIRectClip")
         .Base<Component>()
         .Factory()

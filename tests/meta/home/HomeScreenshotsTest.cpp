@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/OffscreenRenderer.h"
+#include "meta/wheel/DailyBonusPanel.h"
 #include "tests/meta/home/HomeFixture.h"
 
 namespace quell {
@@ -34,7 +35,12 @@ TEST_F(HomeScreenshots, EveryPageDraws) {
         const char* id;
         std::any arg;
     };
-    for (const Shot& shot : {Shot{"SettingPanel", {}}, Shot{"WelcomeBackPanel", 7}}) {
+    DailyBounsRewardPanelData twoItems;
+    twoItems.items = {{EPropType::Hammer, 2}, {EPropType::Magnet, 1}};
+    for (const Shot& shot :
+         {Shot{"SettingPanel", {}}, Shot{"WelcomeBackPanel", 7}, Shot{"DailyBonusPanel", {}},
+          Shot{"DailyBonusRewardPanel", twoItems}, Shot{"VIPDailyRewardPanel", {}}, Shot{"RatePanel", {}},
+          Shot{"PrivacyPanel", {}}}) {
         Open(shot.id, shot.arg);
         Frames(5);
         Shoot(shot.id);

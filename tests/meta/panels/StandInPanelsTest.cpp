@@ -59,48 +59,16 @@ protected:
     }
 };
 
-TEST_F(StandInPanels, RateConfirmKeepsThePageOpenAndCountsTheShowing) {
-    const int shown = DotManager::Instance().ShowRatePanelCount();
-    UIPage* page = Open("RatePanel");
-    EXPECT_EQ(DotManager::Instance().ShowRatePanelCount(), shown + 1);
-    Click(page, "Button_Confirm");
-    EXPECT_TRUE(page->isShow);
-    Click(page, "Button_Close");
-    EXPECT_FALSE(page->isShow);
-}
-
 TEST_F(StandInPanels, EveryStandInOpensFromThePageTable) {
-    for (const char* id :
-         {"RevivalPanel", "ExtraRevivePanel", "GameOverPanel", "GetPropPanel", "NewRecordPanel",
-          "NextScorePanel", "ReachScorePanel", "AchievedScorePanel", "AchievementTipPanel", "CongratsPanel",
-          "RatePanel", "ChallengesPanel", "SettingPanel", "RvWarnPanel"})
+    for (const char* id : {"RevivalPanel", "ExtraRevivePanel", "GameOverPanel", "GetPropPanel",
+                           "NewRecordPanel", "NextScorePanel", "ReachScorePanel", "AchievedScorePanel",
+                           "AchievementTipPanel", "CongratsPanel", "ChallengesPanel", "RvWarnPanel"})
         Open(id);
     Open("AchievedScorePanel", 1500);
     Open("AchievementTipPanel", AchievementTipPanelData{AchievementType::Merge6, 2});
     for (const auto& [level, line] : log.lines)
         EXPECT_FALSE(level == engine::LogLevel::Error && line.find("Stand-in page") != std::string::npos)
             << line;
-}
-
-// The stand-ins are drawn on their layers over the lobby; QUELL_SCREENSHOT_DIR keeps the pictures.
-TEST_F(StandInPanels, DrawAsPanelsOverTheLobby) {
-    const char* keep = std::getenv("QUELL_SCREENSHOT_DIR");
-    for (const char* id : {"SettingPanel", "RatePanel"}) {
-        UIPage* page = Open(id);
-        Frames(5);
-        auto renderer = engine::OffscreenRenderer::Create(1080, 1920);
-        ASSERT_NE(renderer, nullptr);
-        renderer->RenderFrame(scene());
-        if (keep) {
-            EXPECT_TRUE(renderer->SavePng(std::filesystem::path(keep) / (std::string(id) + ".png")));
-        }
-        // Inside the panel it is light, where the lobby behind it is dark (y counts from the bottom).
-        const engine::Color middle = renderer->PixelAt(130, 960);
-        EXPECT_GT(middle.r + middle.g + middle.b, 1.5f) << id;
-        pages().ClosePage(id);
-        Frames(5);
-        EXPECT_FALSE(page->isShow);
-    }
 }
 
 }  // namespace
