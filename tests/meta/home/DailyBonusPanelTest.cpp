@@ -133,7 +133,9 @@ TEST_F(Wheel, ASpinIsPaidByTheFreeSpinThenTheVipSpinThenAVideo) {
     EXPECT_EQ(EventCount("respin_user"), 1);
     EXPECT_EQ(EventCount("spinwheel"), 4);
 
-    AdsManager::Instance().rewardGranted = false;
+    AdsManager::Instance().UseDesktopNetwork(engine::DesktopAdAnswer::Skip, 0.05);
+    AdsManager::Instance().LoadRewardedAd();
+    Frames(3);
     Click(page, "Button_SpinAgain");
     Frames(5);
     EXPECT_FALSE(page->isRolling) << "a video closed early spins nothing";
