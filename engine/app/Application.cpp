@@ -168,12 +168,6 @@ void Application::SetClipboard(const std::string& text) {
     clipboard_ = text;
 }
 
-void Application::OpenURL(const std::string& url) {
-    openedUrls_.push_back(url);
-    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_OpenURL(url.c_str()) != 0)
-        Log::Warning("open url: {}", SDL_GetError());
-}
-
 std::string Application::GetClipboard() const {
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         char* text = SDL_GetClipboardText();

@@ -83,10 +83,6 @@ public:
     // The system clipboard (a private buffer when there is no window).
     void SetClipboard(const std::string& text);
     std::string GetClipboard() const;
-    // Opens a web address in the system's browser when a window runs; every address asked for is
-    // kept, so a run without a window can show what it would have opened.
-    void OpenURL(const std::string& url);
-    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
 private:
     struct Hook {
@@ -115,7 +111,6 @@ private:
     bool focused_ = true;
     std::vector<std::function<void()>> platformEvents_;
     std::string clipboard_;
-    std::vector<std::string> openedUrls_;
     Application* previous_ = nullptr;
 };
 

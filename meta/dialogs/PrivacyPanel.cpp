@@ -6,10 +6,10 @@
 #include "core/events/EventManager.h"
 #include "core/log/QLog.h"
 #include "core/prefs/PlayerPrefs.h"
-#include "engine/app/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "meta/PageWiring.h"
+#include "services/platform/BasePlatform.h"
 #include "ui/framework/UIMono.h"
 #include "ui/pages/UIPageManager.h"
 #include "ui/text/UILinkText.h"
@@ -85,7 +85,7 @@ void PrivacyPanel::OnLinkClick(const std::string& link) {
             continue;
         }
         QLog::Log(LogTag::UI, "open url: " + address);
-        if (engine::Application* app = engine::Application::Current()) app->OpenURL(address);
+        BasePlatform::Instance().OpenUrl(address);
     }
 }
 

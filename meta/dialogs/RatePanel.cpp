@@ -35,7 +35,8 @@ void RatePanel::ClickConfirmButton() {
     times->SetInt("Times", DotManager::Instance().ShowRatePanelCount());
     DotManager::Dot(DotDefine::ClickRateRatePanel, std::move(times));
     DotManager::Dot(DotDefine::fb_mobile_rate);
-    BasePlatform::Instance().RateUs(storeUrl);
+    BasePlatform& platform = BasePlatform::Instance();
+    platform.RateUs(platform.storePageUrl);
 }
 
 void RatePanel::ClickCloseRatePanel() {

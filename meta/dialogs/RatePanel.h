@@ -25,9 +25,6 @@ public:
 // only its close button closes it.
 class RatePanel : public UIPageRelateView<RatePanelView> {
 public:
-    // The game's store page, a setting of the build.
-    std::string storeUrl = "market://details?id=com.pipforge.quellbrook.puzzle";
-
     void OnInit() override;
     void OnRefresh(const std::any& args) override;
     void ClickConfirmButton();

@@ -57,14 +57,15 @@ TEST_F(Privacy, ATapOnALinkOpensItsWebAddressAndOnlyWebAddresses) {
                "https://pipforge.example/privacy"},
           Case{"<a href=\"HTTP://pipforge.example/a\">x</a>", "HTTP://pipforge.example/a"},
           Case{"<a href=javascript:alert(1)>x</a>", ""}, Case{"<a href=file:///etc/passwd>x</a>", ""},
+          Case{"<a href=mailto:a@pipforge.example>x</a>", ""},
           Case{"<a href=market://details?id=x>x</a>", ""}, Case{"no link at all", ""}}) {
-        const std::size_t before = app->openedUrls().size();
+        const std::size_t before = addresses->opened.size();
         Links()->onLinkClick.Invoke(c.link);
         if (*c.opened) {
-            ASSERT_EQ(app->openedUrls().size(), before + 1) << c.link;
-            EXPECT_EQ(app->openedUrls().back(), c.opened);
+            ASSERT_EQ(addresses->opened.size(), before + 1) << c.link;
+            EXPECT_EQ(addresses->opened.back(), c.opened);
         } else {
-            EXPECT_EQ(app->openedUrls().size(), before) << c.link;
+            EXPECT_EQ(addresses->opened.size(), before) << c.link;
         }
     }
 }
@@ -97,7 +98,8 @@ TEST_F(Rate, ConfirmOpensTheStorePageAndKeepsThePageOpenCloseCloses) {
     EXPECT_EQ(EventCount("ShowRatePanel"), 1);
     Click(page, "Button_Confirm");
     EXPECT_TRUE(page->isShow);
-    EXPECT_EQ(BasePlatform::Instance().lastRateUrl(), "market://details?id=com.pipforge.quellbrook.puzzle");
+    ASSERT_EQ(addresses->opened.size(), 1u);
+    EXPECT_EQ(addresses->opened.back(), BasePlatform::Instance().storePageUrl) << "the store page";
     EXPECT_EQ(LastEventParams("ClickRateRatePanel").value("Times", 0), shown + 1);
     Click(page, "Button_Close");
     EXPECT_FALSE(page->isShow);

@@ -19,6 +19,7 @@
 #include "engine/app/Clocks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
+#include "engine/sdk/FakePlatformSdks.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/startup/GameScene.h"
 #include "services/ads/AdsManager.h"
+#include "services/platform/BasePlatform.h"
 #include "tests/core/framework_support/AppFixture.h"
 #include "ui/framework/UIMono.h"
 #include "ui/pages/UIPage.h"
@@ -56,6 +58,15 @@ protected:
         BuildGameScene(*app);
         Frames(1);
         if (privacyAccepted) PlayerPrefs::SetInt("privacyPanel", 1);
+        // The platform bridge of start-up, with devices the test can look at.
+        PlatformServices services;
+        auto opener = std::make_unique<engine::FakeAddressOpener>();
+        auto vibrator = std::make_unique<engine::FakeVibration>();
+        addresses = opener.get();
+        vibration = vibrator.get();
+        services.addresses = std::move(opener);
+        services.vibration = std::move(vibrator);
+        BasePlatform::Install(std::make_unique<DesktopPlatform>(std::move(services)));
         // Videos granting their reward within a frame, the first one loaded.
         AdsManager::Instance().UseDesktopNetwork(engine::DesktopAdAnswer::Grant, 0.05);
         AdsManager::Instance().LoadRewardedAd();
@@ -144,6 +155,9 @@ protected:
     int OpenCount(std::string_view id) const { return log.Count("openPage name:" + std::string(id)); }
 
     std::unique_ptr<engine::TweenEngine> tweens;
+    // Owned by the installed platform bridge.
+    engine::FakeAddressOpener* addresses = nullptr;
+    engine::FakeVibration* vibration = nullptr;
     std::shared_ptr<engine::FixedWallClock> wallClock;
     std::shared_ptr<engine::IWallClock> previousClock;
     ScriptedRandom random;

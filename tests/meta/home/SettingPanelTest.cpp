@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/audio/AudioManager.h"
-#include "core/audio/IVibrator.h"
 #include "data/settings/GameSetting.h"
 #include "data/storage/StorageManager.h"
 #include "game/controllers/BaseGameController.h"
@@ -13,17 +12,8 @@
 namespace quell {
 namespace {
 
-class CountingVibrator : public IVibrator {
-public:
-    void Vibrate() override { ++count; }
-    int count = 0;
-};
-
 class Settings : public testing::HomeFixture {
 protected:
-    Settings() { AudioManager::Instance().SetVibrator(&vibrator); }
-    ~Settings() override { AudioManager::Instance().SetVibrator(nullptr); }
-
     // Taps a switch, as the player would.
     void Tap(UIPage* page, std::string_view key) {
         auto* toggle = Control<engine::Toggle>(page, key);
@@ -35,8 +25,6 @@ protected:
         engine::Transform* on = toggle ? toggle->gameObject().transform().Find("Switch/On") : nullptr;
         return on && on->gameObject().activeSelf();
     }
-
-    CountingVibrator vibrator;
 };
 
 TEST_F(Settings, SwitchesAreSavedTakeEffectAndReportOnlyWhenTurnedOff) {
@@ -67,10 +55,10 @@ TEST_F(Settings, SwitchesAreSavedTakeEffectAndReportOnlyWhenTurnedOff) {
     EXPECT_FALSE(AudioManager::Instance().EnableMusic());
     EXPECT_FALSE(AudioManager::Instance().EnableSound());
     AudioManager::Instance().Vibrate();
-    EXPECT_EQ(vibrator.count, 0) << "vibration off";
+    EXPECT_EQ(vibration->vibrations, 0) << "vibration off";
     Tap(page, "Toggle_Vibration");
     AudioManager::Instance().Vibrate();
-    EXPECT_EQ(vibrator.count, 1);
+    EXPECT_EQ(vibration->vibrations, 1) << "the platform vibrates";
 
     // Reopened, the page shows what is saved, and showing it changes and reports nothing.
     pages().ClosePage("SettingPanel");
@@ -137,9 +125,11 @@ TEST_F(Settings, ContactAndShareGoToThePlatform) {
     EXPECT_NE(body.find("\n\n***Please don't delete the information above***"), std::string::npos);
     EXPECT_EQ(body.find("{"), std::string::npos) << "every place filled";
     Click(page, "Button_Contact");
-    EXPECT_EQ(log.Count("BasePlatform SendMail..."), 1);
+    ASSERT_EQ(addresses->opened.size(), 1u);
+    EXPECT_EQ(addresses->opened.back().rfind("mailto:" + settings->supportMail + "?subject=", 0), 0u)
+        << "a feedback mail";
     Click(page, "Button_Share");
-    EXPECT_EQ(log.Count("BasePlatform Share..."), 1);
+    EXPECT_EQ(addresses->opened.size(), 2u) << "the share text";
     EXPECT_EQ(EventCount("clickshare"), 1);
     EXPECT_TRUE(page->isShow);
 }
