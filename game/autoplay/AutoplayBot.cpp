@@ -348,9 +348,20 @@ std::optional<std::pair<int, int>> AutoplayBot::PairOffset(GameControllerNormal&
     if (!hand || !graphic || hand->diceItems.size() < 2) return std::nullopt;
     auto first = ScreenOf(hand->diceItems[0]);
     auto second = ScreenOf(hand->diceItems[1]);
-    auto origin = ScreenOf(graphic->GetSlotItem(0, 0));
-    auto nextCol = ScreenOf(graphic->GetSlotItem(0, 1));
-    auto nextRow = ScreenOf(graphic->GetSlotItem(1, 0));
+    // A shaped board may lack any cell: measure the steps at the first cell with both neighbours.
+    std::optional<glm::vec2> origin, nextCol, nextRow;
+    for (int row = 0; row + 1 < graphic->RowCount() && !origin; ++row) {
+        for (int col = 0; col + 1 < graphic->ColCount(); ++col) {
+            SlotItem* at = graphic->GetSlotItem(row, col);
+            SlotItem* right = graphic->GetSlotItem(row, col + 1);
+            SlotItem* below = graphic->GetSlotItem(row + 1, col);
+            if (!at || !right || !below) continue;
+            origin = ScreenOf(at);
+            nextCol = ScreenOf(right);
+            nextRow = ScreenOf(below);
+            break;
+        }
+    }
     if (!first || !second || !origin || !nextCol || !nextRow) return std::nullopt;
     glm::vec2 d = *second - *first;
     glm::vec2 colStep = *nextCol - *origin;

@@ -30,11 +30,11 @@ PLAY = "UI/Challenge/Play"
 # Row 0 first; "X" is a slot, "." a hole.
 SHAPES = {
     1: [".XXX.", "XXXXX", "XXXXX", "XXXXX", ".XXX."],  # rounded square
-    2: ["XX.XX", "XXXXX", "XXXXX", ".XXX.", "..X.."],  # heart
+    2: ["XXXXX", "X.X.X", "XXXXX", "X.X.X", "XXXXX"],  # window
     3: ["XXXXX", "XXXXX", "XX.XX", "XXXXX", "XXXXX"],  # ring
     4: ["XXXXX", ".XXX.", ".XXX.", ".XXX.", "XXXXX"],  # hourglass
     5: ["..X..", ".XXX.", "XXXXX", "XXXXX", "XXXXX"],  # house
-    6: ["XXXXX", "X.X.X", "XXXXX", "X.X.X", "XXXXX"],  # window
+    6: ["XX.XX", "XXXXX", "XXXXX", ".XXX.", "..X.."],  # heart
     7: ["XXX..", "XXXX.", "XXXXX", ".XXXX", "..XXX"],  # steps
 }
 

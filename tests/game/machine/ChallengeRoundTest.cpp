@@ -326,8 +326,8 @@ TEST_F(ChallengeRoundTest, ARoundLeftInTheMiddleComesBackExceptInTheTimeLimit) {
         GameControllerTimeLimit::LIMIT_SCORES = 100000;
         Start(position);
         // A chain round needs a seal left to go on.
-        Lay({position == 7 ? "1c...." : "1....", ".....", "..2..", ".....", "....3"});
-        ASSERT_EQ(Drop(0, 2, 4), S::Ready);
+        Lay({position == 7 ? "1c...." : "1....", ".....", "..2..", "...3.", "....."});
+        ASSERT_EQ(Drop(0, 1, 4), S::Ready);
         const std::vector<DiceData> board = controller()->UsedDices();
         const int score = AchievementManager::Instance().currentScore;
         Start(position);
