@@ -95,7 +95,8 @@ void BM_DecodeFromDisk(benchmark::State& state) {
     for (auto _ : state) {
         auto bytes = engine::ReadWholeFile(path, std::size_t(1) << 26);
         auto decoded =
-            engine::DecodeSave(bytes.value(), encrypted ? SaveEncryption::Aes : SaveEncryption::None, keyFor);
+            engine::DecodeSave(bytes.value(), encrypted ? SaveEncryption::Aes : SaveEncryption::None, keyFor,
+                               "file_userdata.es3");
         if (!decoded) state.SkipWithError("decode failed");
         benchmark::DoNotOptimize(decoded);
     }

@@ -108,7 +108,7 @@ void StorageManager::OnInit() {
     if (!AttachToApplication()) LogManager::LogError("StorageManager: no data folder; nothing will be saved");
     defaultSetting_ = engine::SaveSettings{};
     storageSetting_ = engine::SaveSettings{};
-    storageSetting_.encryption = engine::SaveEncryption::Aes;
+    storageSetting_.encryption = encryption_;
     storageSetting_.password = std::string(TEA_KEY);
 
     RemoveLeftoverTemporaries();
@@ -202,6 +202,7 @@ bool StorageManager::SaveAESFile(std::string_view name) {
     try {
         if (!files_->FileExists(plain)) return true;
         encrypted.path = GetFileName(name, true);
+        encrypted.logicalName = std::string(name);
         if (const engine::StorageStatus copied = files_->Copy(plain, encrypted); !copied) {
             LogManager::LogError(name, " Copy Failed. ", copied.error().Describe());
             Report(std::string(name) + " Copy Failed", copied.error());
@@ -236,6 +237,8 @@ engine::SaveSettings StorageManager::GetStorageSetting(std::string_view filePath
     if (isEncodedVersion_) {
         engine::SaveSettings settings = storageSetting_;
         settings.path = GetFileName(filePath, false);
+        // The key follows the logical name, never the hidden one on disk.
+        settings.logicalName = std::string(filePath);
         return settings;
     }
     engine::SaveSettings settings = defaultSetting_;

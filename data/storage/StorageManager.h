@@ -78,6 +78,9 @@ public:
     // From now until the next Attach, a changed file is written once, at the end of the frame in
     // which it changed, instead of at every set.
     void WriteAtFrameEnd(engine::Application& app);
+    // How the files are encoded from the next OnInit on: encrypted (the default), or plain, only to
+    // measure what the encryption costs.
+    void SetFileEncryption(engine::SaveEncryption encryption) { encryption_ = encryption; }
 
     void OnInit() override;
 
@@ -222,6 +225,7 @@ private:
     engine::SaveSettings defaultSetting_;
     bool isEncodedVersion_ = false;
     std::map<std::string, std::string, std::less<>> fileNamesCache_;
+    engine::SaveEncryption encryption_ = engine::SaveEncryption::Aes;
     engine::Application* frameApp_ = nullptr;
     std::uint64_t frameHook_ = 0;
 };
