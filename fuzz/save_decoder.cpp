@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr std::string_view kFuzzName = "file_fuzz.es3";
+
 // A real derivation with one round keeps each input cheap.
 engine::StorageResult<engine::SaveKey> FuzzKeyFor(const engine::SaveSalt& salt) {
     return engine::DeriveSaveKey("fuzz", salt, 1);
@@ -34,7 +36,8 @@ void ReadEveryEntry(const nlohmann::json& document) {
 }
 
 void DecodeAndRoundTrip(std::span<const std::uint8_t> bytes, engine::SaveEncryption encryption) {
-    engine::StorageResult<engine::DecodedSave> decoded = engine::DecodeSave(bytes, encryption, FuzzKeyFor);
+    engine::StorageResult<engine::DecodedSave> decoded =
+        engine::DecodeSave(bytes, encryption, FuzzKeyFor, kFuzzName);
     if (!decoded) return;
     const nlohmann::json& document = decoded.value().document;
     ReadEveryEntry(document);
@@ -47,10 +50,10 @@ void DecodeAndRoundTrip(std::span<const std::uint8_t> bytes, engine::SaveEncrypt
         cipher.key = FuzzKeyFor(cipher.salt).value();
     }
     engine::StorageResult<std::vector<std::uint8_t>> encoded =
-        engine::EncodeSave(document, encrypted ? &cipher : nullptr);
+        engine::EncodeSave(document, encrypted ? &cipher : nullptr, kFuzzName);
     Require(encoded.ok());
     engine::StorageResult<engine::DecodedSave> again =
-        engine::DecodeSave(encoded.value(), encryption, FuzzKeyFor);
+        engine::DecodeSave(encoded.value(), encryption, FuzzKeyFor, kFuzzName);
     Require(again.ok() && again.value().document == document);
 }
 

@@ -15,11 +15,14 @@ namespace engine {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-SaveFile::SaveFile(fs::path path, SaveEncryption encryption, std::string password, SaveFileOptions options)
+SaveFile::SaveFile(fs::path path, SaveEncryption encryption, std::string password, SaveFileOptions options,
+                   std::string logicalName, std::shared_ptr<SaveKeyCache> keys)
     : path_(std::move(path)),
       encryption_(encryption),
       password_(std::move(password)),
-      options_(std::move(options)) {}
+      options_(std::move(options)),
+      name_(logicalName.empty() ? path_.filename().string() : std::move(logicalName)),
+      keys_(keys ? std::move(keys) : std::make_shared<SaveKeyCache>(path_.parent_path())) {}
 
 SaveFile::~SaveFile() {
     if (queued_) SaveWriteQueue::Remove(this);
@@ -28,12 +31,12 @@ SaveFile::~SaveFile() {
             Log::Error("Save file {} lost its last changes: {}", path_.string(), flushed.error().Describe());
         }
     }
-    for (SaveCipher& c : derived_) OPENSSL_cleanse(c.key.data(), c.key.size());
-    if (cipher_) OPENSSL_cleanse(cipher_->key.data(), cipher_->key.size());
 }
 
-bool SaveFile::UsesSettings(SaveEncryption encryption, std::string_view password) const {
-    return encryption == encryption_ && (encryption == SaveEncryption::None || password == password_);
+bool SaveFile::UsesSettings(SaveEncryption encryption, std::string_view password,
+                            std::string_view logicalName) const {
+    return encryption == encryption_ && (encryption == SaveEncryption::None || password == password_) &&
+           (logicalName.empty() ? path_.filename().string() : std::string(logicalName)) == name_;
 }
 
 bool SaveFile::ExistsOnDisk() const {
@@ -48,27 +51,20 @@ StorageStatus SaveFile::CheckSettings() const {
 }
 
 StorageResult<SaveKey> SaveFile::KeyFor(const SaveSalt& salt) {
-    for (const SaveCipher& c : derived_) {
-        if (c.salt == salt) return c.key;
-    }
-    StorageResult<SaveKey> key = DeriveSaveKey(password_, salt);
-    if (key) derived_.push_back(SaveCipher{salt, key.value()});
-    return key;
+    return keys_->KeyFor(password_, salt);
 }
 
 StorageResult<DecodedSave> SaveFile::Decode(std::span<const std::uint8_t> bytes) {
-    return DecodeSave(bytes, encryption_, [this](const SaveSalt& salt) { return KeyFor(salt); });
+    return DecodeSave(
+        bytes, encryption_, [this](const SaveSalt& salt) { return KeyFor(salt); }, name_);
 }
 
 StorageStatus SaveFile::Adopt(std::span<const std::uint8_t> bytes, const fs::path& from) {
     StorageResult<DecodedSave> decoded = Decode(bytes);
     if (!decoded) return decoded.error();
     document_ = std::move(decoded.value().document);
-    cipher_.reset();
-    if (decoded.value().salt) {
-        StorageResult<SaveKey> key = KeyFor(*decoded.value().salt);
-        if (!key) return key.error();
-        cipher_ = SaveCipher{*decoded.value().salt, key.value()};
+    if (decoded.value().salt && decoded.value().version == kSaveFormatVersion) {
+        keys_->NoteFolderSalt(*decoded.value().salt);
     }
     loaded_ = true;
     if (from != path_) {
@@ -111,7 +107,6 @@ std::optional<std::string_view> AsideReason(StorageErrorKind kind) {
 
 void SaveFile::StartEmpty() {
     document_ = json::object();
-    cipher_.reset();
     loaded_ = true;
 }
 
@@ -212,14 +207,17 @@ StorageStatus SaveFile::Write() {
 }
 
 StorageStatus SaveFile::EncodeAndWrite() {
-    if (encryption_ == SaveEncryption::Aes && !cipher_) {
-        StorageResult<SaveSalt> salt = MakeSaveSalt();
+    std::optional<SaveCipher> cipher;
+    if (encryption_ == SaveEncryption::Aes) {
+        StorageResult<SaveSalt> salt = keys_->FolderSalt();
         if (!salt) return salt.error();
         StorageResult<SaveKey> key = KeyFor(salt.value());
         if (!key) return key.error();
-        cipher_ = SaveCipher{salt.value(), key.value()};
+        cipher = SaveCipher{salt.value(), key.value()};
     }
-    StorageResult<std::vector<std::uint8_t>> bytes = EncodeSave(document_, cipher_ ? &*cipher_ : nullptr);
+    StorageResult<std::vector<std::uint8_t>> bytes =
+        EncodeSave(document_, cipher ? &*cipher : nullptr, name_);
+    if (cipher) OPENSSL_cleanse(cipher->key.data(), cipher->key.size());
     if (!bytes) return bytes.error();
     return WriteFileAtomically(path_, bytes.value(), options_.syncWrites);
 }
@@ -319,7 +317,6 @@ StorageStatus SaveFile::Remove() {
     document_ = json::object();
     loaded_ = result.ok();
     dirty_ = false;
-    cipher_.reset();
     return result;
 }
 

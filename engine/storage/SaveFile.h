@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/SaveCodec.h"
+#include "engine/storage/SaveKeyCache.h"
 #include "engine/storage/SaveSettings.h"
 #include "engine/storage/SaveValue.h"
 #include "engine/storage/StorageResult.h"
@@ -31,8 +33,8 @@ struct SaveFileOptions {
 
 // One save file: its document is read and validated once, then kept; a change writes the whole file
 // atomically (see AtomicFile.h), at once or, while SaveWriteQueue defers, once at the end of the
-// frame. A change that leaves the document as it was writes nothing. For encrypted files the key is
-// derived once per file and run.
+// frame. A change that leaves the document as it was writes nothing. Encrypted files are written in
+// the current format under the folder's salt, whatever format they were read in.
 //
 // A file this build cannot read for any reason (damaged, another password or encoding, a newer
 // format) never blocks saving: it is kept as "<name>.<why>-<time>" (why: corrupt, wrongkey,
@@ -45,14 +47,18 @@ struct SaveFileOptions {
 // Main thread only: nothing here is locked.
 class SaveFile {
 public:
+    // `logicalName` (default: the file name of `path`) is what the key is derived over; `keys` is
+    // shared by the files of one folder (default: a cache of this file's own).
     SaveFile(std::filesystem::path path, SaveEncryption encryption, std::string password,
-             SaveFileOptions options = {});
+             SaveFileOptions options = {}, std::string logicalName = {},
+             std::shared_ptr<SaveKeyCache> keys = nullptr);
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    bool UsesSettings(SaveEncryption encryption, std::string_view password) const;
+    bool UsesSettings(SaveEncryption encryption, std::string_view password,
+                      std::string_view logicalName) const;
 
     // Reads and validates the file unless that was done already. A missing file is an empty document.
     StorageStatus Load();
@@ -106,8 +112,8 @@ private:
     bool failing_ = false;          // the last write failed
     bool failureReported_ = false;  // a failed write was logged this run
     nlohmann::json document_ = nlohmann::json::object();
-    std::optional<SaveCipher> cipher_;  // salt and key of the file as written
-    std::vector<SaveCipher> derived_;   // every key derived this run, by salt
+    std::string name_;
+    std::shared_ptr<SaveKeyCache> keys_;
 };
 
 }  // namespace engine

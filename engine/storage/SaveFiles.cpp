@@ -9,7 +9,9 @@ namespace engine {
 namespace fs = std::filesystem;
 
 SaveFiles::SaveFiles(fs::path saveFolder, SaveFileOptions options)
-    : folder_(std::move(saveFolder)), options_(std::move(options)) {}
+    : folder_(std::move(saveFolder)),
+      options_(std::move(options)),
+      keys_(std::make_shared<SaveKeyCache>(folder_)) {}
 
 SaveFiles::~SaveFiles() = default;
 
@@ -24,10 +26,12 @@ StorageResult<SaveFile*> SaveFiles::FileFor(const SaveSettings& settings) {
     }
     const fs::path path = Resolve(settings);
     auto it = files_.find(path);
-    if (it != files_.end() && it->second->UsesSettings(settings.encryption, settings.password)) {
+    if (it != files_.end() &&
+        it->second->UsesSettings(settings.encryption, settings.password, settings.logicalName)) {
         return it->second.get();
     }
-    auto file = std::make_unique<SaveFile>(path, settings.encryption, settings.password, options_);
+    auto file = std::make_unique<SaveFile>(path, settings.encryption, settings.password, options_,
+                                           settings.logicalName, keys_);
     SaveFile* raw = file.get();
     files_[path] = std::move(file);  // an entry under other settings flushes as it goes
     return raw;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/storage/SaveFile.h"
+#include "engine/storage/SaveKeyCache.h"
 #include "engine/storage/SaveSettings.h"
 #include "engine/storage/SaveValue.h"
 #include "engine/storage/StorageResult.h"
@@ -56,11 +57,15 @@ public:
     // Retries writes that failed.
     StorageStatus Flush();
 
+    // The keys every file of this folder shares.
+    SaveKeyCache& keys() { return *keys_; }
+
 private:
     StorageResult<SaveFile*> FileFor(const SaveSettings& settings);
 
     std::filesystem::path folder_;
     SaveFileOptions options_;
+    std::shared_ptr<SaveKeyCache> keys_;
     std::map<std::filesystem::path, std::unique_ptr<SaveFile>> files_;
 };
 

@@ -115,6 +115,8 @@ TEST_F(StorageManagerTest, RecordsAndValuesOfEveryFileSurviveARestart) {
               DateTime(2024, 3, 1, 7, 30, 0, 125));
     EXPECT_EQ(storage().GetShopTotalPurchasePrice(), 1.99f);
     EXPECT_FALSE(storage().GetGameSettingBoolValue("music_enable", true));
+    // Six files read back, and the start derived one key for them all.
+    EXPECT_EQ(storage().saveFiles()->keys().derivations(), 1);
 }
 
 TEST_F(StorageManagerTest, ASavedDateTimeNamesTheSameInstantInAnotherZone) {

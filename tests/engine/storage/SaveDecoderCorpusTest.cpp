@@ -24,7 +24,7 @@ TEST(SaveDecoderCorpus, EveryFileDecodesOrFailsCleanly) {
         const std::string name = entry.path().filename().string();
         const SaveEncryption encryption =
             entry.path().extension() == ".qsav" ? SaveEncryption::Aes : SaveEncryption::None;
-        StorageResult<DecodedSave> decoded = DecodeSave(bytes, encryption, FuzzKeyFor);
+        StorageResult<DecodedSave> decoded = DecodeSave(bytes, encryption, FuzzKeyFor, kFuzzName);
         if (name.rfind("valid-", 0) == 0) {
             EXPECT_TRUE(decoded) << decoded.error().Describe();
         } else if (name.rfind("damaged-", 0) == 0) {

@@ -314,3 +314,91 @@ TEST(SaveFiles, RelativePathsLiveInTheSaveFolderAndAbsoluteOnesWhereTheySay) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+const std::vector<std::string> kEightFiles = {"file_game_setting.es3", "file_round.es3", "file_userdata.es3",
+                                              "file_challenge.es3",    "file_sdk.es3",   "file_dot.es3",
+                                              "file_history.es3",      "file_shop.es3"};
+
+TEST(SaveKeys, AStartDerivesOneKeyForEveryFileOfTheFolder) {
+    TempFolder folder;
+    {
+        SaveFiles files(folder.path(), Fast());
+        for (const std::string& name : kEightFiles) ASSERT_TRUE(files.Set(Encrypted(name), "k", 1));
+        EXPECT_EQ(files.keys().derivations(), 1);
+    }
+    const auto salt = [&](const std::string& name) {
+        const auto bytes = ReadBytes(folder / name);
+        return std::vector<std::uint8_t>(bytes.begin() + 8, bytes.begin() + 24);
+    };
+    SaveFiles files(folder.path(), Fast());
+    for (const std::string& name : kEightFiles) {
+        EXPECT_EQ(salt(name), salt(kEightFiles[0])) << name << " carries the folder's salt";
+        EXPECT_EQ(files.Get(Encrypted(name), "k", 0).value(), 1) << name;
+    }
+    ASSERT_TRUE(files.Set(Encrypted("file_new.es3"), "k", 2));
+    EXPECT_EQ(files.keys().derivations(), 1);
+}
+
+TEST(SaveKeys, ADamagedSaltInOneFileLeavesTheOthersReadable) {
+    TempFolder folder;
+    {
+        SaveFiles files(folder.path(), Fast());
+        for (const std::string& name : kEightFiles) ASSERT_TRUE(files.Set(Encrypted(name), "k", 1));
+    }
+    auto bytes = ReadBytes(folder / "file_game_setting.es3");  // the first file by name
+    bytes.at(12) ^= 0x20;
+    testing::WriteBytes(folder / "file_game_setting.es3", bytes);
+
+    testing::LogCapture log;
+    SaveFiles files(folder.path(), Fast());
+    EXPECT_EQ(files.Get(Encrypted("file_game_setting.es3"), "k", 0).value(), 0);
+    for (std::size_t i = 1; i < kEightFiles.size(); ++i) {
+        EXPECT_EQ(files.Get(Encrypted(kEightFiles[i]), "k", 0).value(), 1) << kEightFiles[i];
+    }
+    ASSERT_TRUE(files.Set(Encrypted("file_game_setting.es3"), "k", 3));
+    EXPECT_EQ(SaveFiles(folder.path(), Fast()).Get(Encrypted("file_game_setting.es3"), "k", 0).value(), 3);
+    EXPECT_EQ(FilesStartingWith(folder.path(), "file_game_setting.es3.wrongkey-").size(), 1u);
+}
+
+TEST(SaveKeys, AFileOpensUnderItsLogicalNameWhateverItIsCalledOnDisk) {
+    TempFolder folder;
+    SaveSettings hidden = Encrypted("aGlkZGVu.dat");
+    hidden.logicalName = "file_round.es3";
+    ASSERT_TRUE(SaveFiles(folder.path(), Fast()).Set(hidden, "round", "state"));
+    std::filesystem::copy_file(folder / "aGlkZGVu.dat", folder / "kept-aside-copy");
+
+    SaveSettings copy = hidden;
+    copy.path = "kept-aside-copy";
+    SaveFiles files(folder.path(), Fast());
+    EXPECT_EQ(files.Get(copy, "round", "").value(), "state");
+
+    // The name is part of the key and is authenticated: another file's name does not open it.
+    SaveSettings otherName = hidden;
+    otherName.logicalName = "file_userdata.es3";
+    testing::LogCapture log;
+    SaveFiles again(folder.path(), Fast());
+    EXPECT_EQ(again.Open(otherName).error().kind, StorageErrorKind::WrongPassword);
+}
+
+TEST(SaveKeys, AFileOfTheFirstFormatIsReadAndWrittenBackInTheCurrentOne) {
+    TempFolder folder;
+    // Written by the first format: the key straight from the file's own salt.
+    std::filesystem::copy_file(QUELL_TEST_DIR "/data/version1-userdata.qsav", folder / "file_userdata.es3");
+    {
+        SaveFiles files(folder.path(), Fast());
+        EXPECT_EQ(files.Get(Encrypted("file_userdata.es3"), "score_current", 0).value(), 7);
+        EXPECT_EQ(ReadBytes(folder / "file_userdata.es3").at(4), 1) << "reading changes nothing on disk";
+        ASSERT_TRUE(files.Set(Encrypted("file_userdata.es3"), "has_guide", false));
+    }
+    EXPECT_EQ(ReadBytes(folder / "file_userdata.es3").at(4), 2);
+    SaveFiles files(folder.path(), Fast());
+    EXPECT_EQ(files.Get(Encrypted("file_userdata.es3"), "score_current", 0).value(), 7);
+    EXPECT_FALSE(files.Get(Encrypted("file_userdata.es3"), "has_guide", true).value());
+    EXPECT_EQ(files.keys().derivations(), 1);
+}
+
+}  // namespace
+}  // namespace engine
