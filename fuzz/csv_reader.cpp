@@ -13,8 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (quell::UGUIBetterList<std::string>* fields = reader.ReadCSV()) {
         std::size_t total = 0;
         for (int i = 0; i < fields->size; ++i) total += (*fields)[i].size();
-        // Fields are cut from the input: together never longer than it, line ends aside.
-        if (total > size * 2 || ++records > size) std::abort();
+        // Fields are cut from the input: a byte that is not UTF-8 becomes U+FFFD (three bytes), so
+        // together never more than three times the input.
+        if (total > size * 3 || ++records > size) std::abort();
     }
     return 0;
 }

@@ -24,7 +24,8 @@ nlohmann::json ParseArray(std::string_view text) {
     nlohmann::json array;
     try {
         array = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Not only syntax: a number too large for a double is refused as the parser reads it.
         throw TableLoadError(std::string("not JSON: ") + error.what());
     }
     if (!array.is_array()) throw TableLoadError("not a JSON array of records");
