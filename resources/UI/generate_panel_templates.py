@@ -122,20 +122,20 @@ def flow_light(name):
 
 
 def game_over():
-    new_game = button("Button_NewGame", "New game", (0, -270), size=(600, 160))
+    new_game = button("Button_NewGame", "New game", (0, -200), size=(600, 160))
     new_game["children"].insert(0, flow_light("ButtonEffect"))
-    challenge = button("Button_Challenge", "Challenges", (0, -450), size=(600, 150), sprite="button_blue")
+    challenge = button("Button_Challenge", "Challenges", (0, -380), size=(600, 150), sprite="button_blue")
     challenge["children"].insert(0, flow_light("ButtonEffect2"))
     challenge["children"].append(node("ChallengeLock", pos=(250, 40), size=(84, 98), comps=[image(P + "lock")]))
-    body = panel(title="Game over", size=(900, 1180), children=[
-        label("Text_ScoreCaption", "SCORE", 40, pos=(0, 420), box=(600, 60), color=SOFT),
-        label("Text_Score", "0", 120, pos=(0, 320), box=(800, 150)),
-        node("NewRecord", pos=(300, 380), size=(200, 200), active=False, comps=[image(P + "badge")],
+    body = panel(title="Game over", size=(900, 1040), children=[
+        label("Text_ScoreCaption", "SCORE", 40, pos=(0, 360), box=(600, 60), color=SOFT),
+        label("Text_Score", "0", 120, pos=(0, 260), box=(800, 150)),
+        node("NewRecord", pos=(300, 320), size=(200, 200), active=False, comps=[image(P + "badge")],
              children=[node("Text", pos=(0, 4), size=(180, 120),
                             comps=[text("NEW\nBEST", 38, "#FFFFFFFF")])]),
-        node("TopRow", pos=(0, 170), size=(600, 90), comps=[image(P + "row", sliced=True)], children=[
+        node("TopRow", pos=(0, 110), size=(600, 90), comps=[image(P + "row", sliced=True)], children=[
             label("Text_TopScore", "TOP: 0", 48, box=(580, 80))]),
-        label("Text_Info", "You've reached 0 score goal!", 44, pos=(0, 30), box=(820, 90), color=SOFT, bold=False),
+        label("Text_Info", "You've reached 0 score goal!", 44, pos=(0, -10), box=(820, 90), color=SOFT, bold=False),
         new_game, challenge,
     ])
     page("GameOverPanel", [("Button_NewGame", "Button"), ("Text_Score", "Text"), ("Button_Challenge", "Button"),

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "data/records/GameRecorder.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/sdk/DesktopAdNetwork.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -65,6 +68,13 @@ TEST_F(RoundEndPages, ARevivalByVideoThenAGiveUpThenANewRound) {
     EXPECT_EQ(Text("RevivalPanel", "Text_Clock"), "5");
     Frames(10);
     EXPECT_EQ(Text("RevivalPanel", "Text_Clock"), "4");
+    // QUELL_SCREENSHOT_DIR keeps a picture of the offer over the full board.
+    if (const char* keep = std::getenv("QUELL_SCREENSHOT_DIR")) {
+        auto renderer = engine::OffscreenRenderer::Create(1080, 1920);
+        ASSERT_NE(renderer, nullptr);
+        renderer->RenderFrame(scene());
+        EXPECT_TRUE(renderer->SavePng(std::filesystem::path(keep) / "RevivalOverTheBoard.png"));
+    }
     TapButton("RevivalPanel", "Button_Confirm");
     ASSERT_TRUE(RunUntil([&] { return !pages().IsPageShow("RevivalPanel"); }, 40)) << "revived by the video";
     EXPECT_EQ(recorder.revivalCount, hearts - 1);
