@@ -182,6 +182,23 @@ TEST_F(AchievementPages, GoLeadsToWhereTheKindIsCounted) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "achievement_go"), 2);
 }
 
+TEST_F(AchievementPages, TheLobbyOpensThePageWhichReturnsToItOrStartsARound) {
+    UIPage* lobby = Open("LobbyPanel");
+    auto* entry = lobby->uiMono->GetValueByKey<engine::Button>("Button_Achievement");
+    ASSERT_NE(entry, nullptr);
+    entry->onClick.Invoke();
+    ASSERT_TRUE(pages().IsPageShow("AchievementPanel"));
+    auto* page = pages().GetUIPage<UIPage>("AchievementPanel");
+    PanelFixture::Click(page, "Button_Close");
+    EXPECT_FALSE(pages().IsPageShow("AchievementPanel"));
+    EXPECT_TRUE(pages().IsPageShow("LobbyPanel"));
+    entry->onClick.Invoke();
+    PanelFixture::Click(page, "Button_NewGame");
+    Frames(2);
+    EXPECT_TRUE(pages().IsPageShow("MachinePanelX"));
+    EXPECT_FALSE(pages().IsPageShow("AchievementPanel"));
+}
+
 TEST_F(AchievementPages, ThePageStaysClosedOverBrokenContent) {
     // A target of 0 in the table.
     std::string table = engine::Resources::LoadText("Tables/Achievement").value_or("");
