@@ -195,7 +195,6 @@ def boosters(m):
                                '<path d="M8 40 Q40 6 80 40 T152 40" fill="none" stroke="#8FD8FF" stroke-width="10" '
                                'stroke-linecap="round"/><path d="M8 40 Q40 6 80 40 T152 40" fill="none" '
                                'stroke="#FFFFFF" stroke-width="4" stroke-linecap="round"/>'))
-    write(m, "shine", svg(128, 128, '<circle cx="64" cy="62" r="56" fill="#FFFFFF"/>'))
 
 
 if __name__ == "__main__":

@@ -254,10 +254,10 @@ def booster(name, icon, comps=None, extra=None):
     return node(name, pos=BOOSTER_X[name], size=(170, 170),
                 comps=[image("Atlas/Machine/booster_slot", raycast=True), prop,
                        comp("Animator", controller="UI/MachinePanelX/PropButton")] + (comps or []),
-                children=[node("Icon", pos=(0, 6), size=(120, 120), comps=[image("Atlas/Item/" + icon)]),
-                          node("Shine", pos=(0, 6), size=(120, 120),
-                               comps=[image("Atlas/Machine/shine", "#FFFFFF00"),
-                                      comp("UGUIFlowlight", image=base + "/Shine:Image", delayTime=3.0)]),
+                # The icon carries the shine: its sweep is drawn over the icon's own pixels.
+                children=[node("Icon", pos=(0, 6), size=(120, 120),
+                               comps=[image("Atlas/Item/" + icon),
+                                      comp("UGUIFlowlight", image=base + "/Icon:Image", delayTime=3.0)]),
                           node("Count", pos=(58, 58), size=(64, 64),
                                comps=[image("Atlas/Machine/count_badge")],
                                children=[node("Text", stretch=True, comps=[text("0", 34)])])]

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -34,6 +35,7 @@
 #include "game/rules/GameGraphic.h"
 #include "meta/achievements/AchievementManager.h"
 #include "tests/game/board/PanelRound.h"
+#include "ui/effects/UGUIFlowlight.h"
 #include "ui/pages/UIPageManager.h"
 
 namespace quell::testing {
@@ -338,6 +340,13 @@ TEST_F(BoosterTest, TheBarAndTheDraggedBoostersAsDrawn) {
     items.SetProp(EPropType::Magnet, 0);
     Frames(30);
     Shot("booster_bar");
+    // A shake sweeps the shine across the icon.
+    PropItem* undoButton = button("Button_Undo");
+    ASSERT_FALSE(undoButton->effectFlowLights.empty());
+    undoButton->Shake();
+    Frames(25);
+    EXPECT_GT(undoButton->effectFlowLights.front()->MoveTime(), 0.2f);
+    Shot("booster_shine");
     PropHammerItem* h = hammer();
     Hold(*h, *h->anchor, *Slot(1, 1));
     Frames(12);
@@ -363,6 +372,34 @@ TEST_F(BoosterTest, TheBarAndTheDraggedBoostersAsDrawn) {
     Shot("pair_drag");
     Lift(ScreenOf(hand()->transform()) + glm::vec2(0.0f, -900.0f));
     Frames(20);
+}
+
+TEST_F(BoosterTest, TheButtonsShineAndShakeOnTheBoardsEvents) {
+    PropItem* hammerButton = button("Button_Hammer");
+    PropItem* undoButton = button("Button_Undo");
+    UGUIFlowlight* hammerShine = hammerButton->effectFlowLights.front().get();
+    UGUIFlowlight* undoShine = undoButton->effectFlowLights.front().get();
+    // The ready board starts the looping sweeps; any drag stops them.
+    EventManager::TriggerEvent("ON_MACHINE_FSM_READY");
+    EXPECT_TRUE(hammerShine->isLoop);
+    EventManager::TriggerEvent(PropItem::HANDLE_ANY_DICE);
+    EXPECT_FALSE(hammerShine->isLoop);
+    // The hint shakes the hammer's button, a wasted merge the undo's.
+    EventManager::TriggerEvent(PropHammerItem::HAMMER_HINT);
+    EventManager::TriggerEvent(PropUndoItem::ON_PREDICT_ERROR_STEP);
+    // Each sweep runs across once.
+    bool hammerSwept = false;
+    bool undoSwept = false;
+    bool undoTurned = false;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        hammerSwept |= hammerShine->MoveTime() > 0.0f && hammerShine->MoveTime() < 1.0f;
+        undoSwept |= undoShine->MoveTime() > 0.0f && undoShine->MoveTime() < 1.0f;
+        undoTurned |= std::abs(undoButton->transform().localEulerAngles().z) > 1.0f;
+    }
+    EXPECT_TRUE(hammerSwept);
+    EXPECT_TRUE(undoSwept);
+    EXPECT_TRUE(undoTurned) << "the shake animation runs";
 }
 
 class DiamondTest : public BoosterTest {
