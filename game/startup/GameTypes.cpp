@@ -9,7 +9,6 @@
 #include "meta/challenges/ChallengePanelTypes.h"
 #include "meta/panels/StandInPanelTypes.h"
 #include "meta/panels/account/AccountPanels.h"
-#include "meta/standins/StandInPages.h"
 #include "ui/ToolkitTypes.h"
 #include "ui/anim/WidgetAnimTypes.h"
 #include "ui/delegates/DelegateTypes.h"
@@ -39,7 +38,6 @@ void RegisterGameTypes() {
     RegisterWheelTypes();
     RegisterUIFrameworkTypes();
     RegisterLoadingTypes();
-    RegisterStandInPages();
     RegisterStandInPanelTypes();
     RegisterAccountPanelTypes();
     RegisterHomePages();

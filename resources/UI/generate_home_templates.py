@@ -412,7 +412,60 @@ def privacy():
     write_json("UI/PrivacyPanel.prefab.json", tree)
 
 
+# ---- backgrounds and skins ----------------------------------------------------------------------
+
+def bg_panel():
+    tree = {"name": "BGPanel", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "children": [
+        node("GameBgTextures", active=False, comps=[comp("TextureCollection", folder="Backgrounds")]),
+        # The game background starts hidden: the page starts in the lobby.
+        node("GO_GameBG", stretch=True, active=False, children=[
+            node("Image_GameBG", stretch=True, comps=[image("Backgrounds/bg1")])]),
+        node("GO_LobbyBG", stretch=True, children=[
+            node("Image_LobbyBG", stretch=True, comps=[image("Backgrounds/lobby_bg")])]),
+    ]}
+    keys = [("GO_GameBG", None), ("GO_LobbyBG", None), ("Image_GameBG", "Image"), ("Image_LobbyBG", "Image"),
+            ("GameBgTextures", "TextureCollection")]
+    tree["components"] = [comp("Canvas"), comp("UIOrder"), binding(tree, keys)]
+    write_json("UI/BGPanel.prefab.json", tree)
+
+
+def skin_toggle(group, name, x, preview, size, label):
+    path = "Panel/%s/%s" % (group, name)
+    return node(name, (x, 0), (240, 300), comps=[
+        image(A + "slot", raycast=True), comp("Toggle"),
+        comp("UIToggleBinding", targets=[path + ":UIToggleImageChange"], method="OnValueChanged"),
+        comp("UIToggleImageChange", NormalImg=[], SelectedImg=[path + "/Selected"]),
+    ], children=[
+        node("Preview", (0, 30), size, comps=[image(preview)]),
+        node("Label", (0, -110), (240, 60), comps=[text(label, 38, SLATE)]),
+        node("Selected", stretch=True, active=False, comps=[image(A + "select_frame", sliced=True)], children=[
+            node("Check", (-20, -20), (70, 70), anchor=(1, 1), comps=[image(A + "check")])]),
+    ])
+
+
+def skins():
+    names = ["Classic", "Chocolate", "Wooden"]
+    dice = [skin_toggle("ToggleGroup_DiceSkin", "Dice%d" % (i + 1), -270 + 270 * i, "Atlas/Dice%d/Dice5" % (i + 1),
+                        (150, 150), names[i]) for i in range(3)]
+    bgs = [skin_toggle("ToggleGroup_BackgroundSkin", "Bg%d" % (i + 1), -270 + 270 * i, "Backgrounds/bg%d" % (i + 1),
+                       (120, 200), names[i]) for i in range(3)]
+    kids = [
+        node("Text_Dice", (0, 500), (760, 70), comps=[text("Dice", 54, SLATE)]),
+        node("ToggleGroup_DiceSkin", (0, 270), (840, 300), comps=[comp("ToggleGroup")], children=dice),
+        node("Text_Background", (0, 30), (760, 70), comps=[text("Background", 54, SLATE)]),
+        node("ToggleGroup_BackgroundSkin", (0, -200), (840, 300), comps=[comp("ToggleGroup")], children=bgs),
+        # Leaving the page applies the choice, so its one way out reads "Done".
+        button("Button_Close", (0, -510), (460, 150), A + "button_orange", "Done", 62),
+    ]
+    tree = page("SkinPanel", [panel((900, 1340), kids, "Themes")],
+                [("Button_Close", "Button"), ("ToggleGroup_DiceSkin", "ToggleGroup"),
+                 ("ToggleGroup_BackgroundSkin", "ToggleGroup")])
+    write_json("UI/SkinPanel.prefab.json", tree)
+
+
 def main():
+    bg_panel()
+    skins()
     lobby()
     settings()
     welcome_back()
