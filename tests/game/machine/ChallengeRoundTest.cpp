@@ -257,6 +257,8 @@ TEST_F(ChallengeRoundTest, AHammerDropInTheChainModeChecksTheBoardOnlyFromReady)
     ASSERT_EQ(machine()->CurrentStateType(), S::Combine);
     chain->OnHammerDropSettled();
     EXPECT_FALSE(machine()->HasTargetState());
+    // The merge runs to its end before the round goes.
+    EXPECT_TRUE(RunUntil([&] { return machine()->IsReady(); }, 100));
 }
 
 TEST_F(ChallengeRoundTest, TheCrowdedGeneratorRepeatsABoardValueFirstAndReportsItsShape) {
