@@ -87,9 +87,9 @@ void BM_DecodeFromDisk(benchmark::State& state) {
     }
     const auto path = folder.path() / "file_userdata.es3";
     std::optional<engine::SaveKey> key;
-    const engine::SaveKeySource keyFor =
-        [&](const engine::SaveSalt& salt) -> engine::StorageResult<engine::SaveKey> {
-        if (!key) key = engine::DeriveSaveKey("TrovaLune", salt).value();
+    const engine::SaveKeySource keyFor = [&](const engine::SaveSalt& salt,
+                                             int) -> engine::StorageResult<engine::SaveKey> {
+        if (!key) key = engine::DeriveFolderKey("TrovaLune", salt).value();
         return *key;
     };
     for (auto _ : state) {

@@ -13,7 +13,8 @@ namespace {
 constexpr std::string_view kFuzzName = "file_fuzz.es3";
 
 // A real derivation with one round keeps each input cheap.
-engine::StorageResult<engine::SaveKey> FuzzKeyFor(const engine::SaveSalt& salt) {
+engine::StorageResult<engine::SaveKey> FuzzKeyFor(const engine::SaveSalt& salt, int version) {
+    if (version == engine::kSaveFormatVersion) return engine::DeriveFolderKey("fuzz", salt);
     return engine::DeriveSaveKey("fuzz", salt, 1);
 }
 
@@ -47,7 +48,7 @@ void DecodeAndRoundTrip(std::span<const std::uint8_t> bytes, engine::SaveEncrypt
     if (encrypted) {
         Require(decoded.value().salt.has_value());
         cipher.salt = *decoded.value().salt;
-        cipher.key = FuzzKeyFor(cipher.salt).value();
+        cipher.key = FuzzKeyFor(cipher.salt, engine::kSaveFormatVersion).value();
     }
     engine::StorageResult<std::vector<std::uint8_t>> encoded =
         engine::EncodeSave(document, encrypted ? &cipher : nullptr, kFuzzName);

@@ -147,7 +147,7 @@ StorageResult<DecodedSave> DecodeEncrypted(std::span<const std::uint8_t> bytes, 
     }
     SaveSalt salt;
     std::memcpy(salt.data(), bytes.data() + kSaltAt, salt.size());
-    StorageResult<SaveKey> key = keyFor(salt);
+    StorageResult<SaveKey> key = keyFor(salt, version);
     if (!key) return key.error();
     if (version == kVersion) {
         key = FileKey(key.value(), name);
@@ -183,6 +183,22 @@ StorageResult<SaveKey> DeriveSaveKey(std::string_view password, const SaveSalt& 
                           EVP_sha256(), int(key.size()), key.data()) != 1) {
         return StorageError{StorageErrorKind::Io, OpenSslError("key derivation")};
     }
+    return key;
+}
+
+StorageResult<SaveKey> DeriveFolderKey(std::string_view password, const SaveSalt& salt) {
+    std::unique_ptr<EVP_PKEY_CTX, PkeyCtxDeleter> ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr));
+    SaveKey key;
+    std::size_t length = key.size();
+    const bool ok =
+        ctx && EVP_PKEY_derive_init(ctx.get()) == 1 &&
+        EVP_PKEY_CTX_set_hkdf_mode(ctx.get(), EVP_PKEY_HKDEF_MODE_EXTRACT_ONLY) == 1 &&
+        EVP_PKEY_CTX_set_hkdf_md(ctx.get(), EVP_sha256()) == 1 &&
+        EVP_PKEY_CTX_set1_hkdf_salt(ctx.get(), salt.data(), int(salt.size())) == 1 &&
+        EVP_PKEY_CTX_set1_hkdf_key(ctx.get(), reinterpret_cast<const unsigned char*>(password.data()),
+                                   int(password.size())) == 1 &&
+        EVP_PKEY_derive(ctx.get(), key.data(), &length) == 1 && length == key.size();
+    if (!ok) return StorageError{StorageErrorKind::Io, OpenSslError("folder key derivation")};
     return key;
 }
 

@@ -50,13 +50,14 @@ StorageStatus SaveFile::CheckSettings() const {
     return {};
 }
 
-StorageResult<SaveKey> SaveFile::KeyFor(const SaveSalt& salt) {
-    return keys_->KeyFor(password_, salt);
+StorageResult<SaveKey> SaveFile::KeyFor(const SaveSalt& salt, int version) {
+    return keys_->KeyFor(password_, salt, version);
 }
 
 StorageResult<DecodedSave> SaveFile::Decode(std::span<const std::uint8_t> bytes) {
     return DecodeSave(
-        bytes, encryption_, [this](const SaveSalt& salt) { return KeyFor(salt); }, name_);
+        bytes, encryption_, [this](const SaveSalt& salt, int version) { return KeyFor(salt, version); },
+        name_);
 }
 
 StorageStatus SaveFile::Adopt(std::span<const std::uint8_t> bytes, const fs::path& from) {
@@ -211,7 +212,7 @@ StorageStatus SaveFile::EncodeAndWrite() {
     if (encryption_ == SaveEncryption::Aes) {
         StorageResult<SaveSalt> salt = keys_->FolderSalt();
         if (!salt) return salt.error();
-        StorageResult<SaveKey> key = KeyFor(salt.value());
+        StorageResult<SaveKey> key = KeyFor(salt.value(), kSaveFormatVersion);
         if (!key) return key.error();
         cipher = SaveCipher{salt.value(), key.value()};
     }

@@ -89,7 +89,7 @@ private:
     StorageStatus LoadFromDisk();
     StorageStatus Adopt(std::span<const std::uint8_t> bytes, const std::filesystem::path& from);
     StorageResult<DecodedSave> Decode(std::span<const std::uint8_t> bytes);
-    StorageResult<SaveKey> KeyFor(const SaveSalt& salt);
+    StorageResult<SaveKey> KeyFor(const SaveSalt& salt, int version);
     StorageStatus PutEntry(std::string_view key, nlohmann::json entry);
     // The document changed: written now, or marked for the end of the frame.
     StorageStatus Commit();

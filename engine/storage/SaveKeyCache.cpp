@@ -18,13 +18,14 @@ SaveKeyCache::~SaveKeyCache() {
     for (Entry& entry : keys_) OPENSSL_cleanse(entry.key.data(), entry.key.size());
 }
 
-StorageResult<SaveKey> SaveKeyCache::KeyFor(std::string_view password, const SaveSalt& salt) {
+StorageResult<SaveKey> SaveKeyCache::KeyFor(std::string_view password, const SaveSalt& salt, int version) {
     for (const Entry& entry : keys_) {
-        if (entry.salt == salt && entry.password == password) return entry.key;
+        if (entry.salt == salt && entry.version == version && entry.password == password) return entry.key;
     }
-    StorageResult<SaveKey> key = DeriveSaveKey(password, salt);
+    StorageResult<SaveKey> key =
+        version == kSaveFormatVersion ? DeriveFolderKey(password, salt) : DeriveSaveKey(password, salt);
     ++derivations_;
-    if (key) keys_.push_back(Entry{std::string(password), salt, key.value()});
+    if (key) keys_.push_back(Entry{std::string(password), salt, version, key.value()});
     return key;
 }
 

@@ -25,19 +25,21 @@ public:
     SaveKeyCache(const SaveKeyCache&) = delete;
     SaveKeyCache& operator=(const SaveKeyCache&) = delete;
 
-    StorageResult<SaveKey> KeyFor(std::string_view password, const SaveSalt& salt);
+    // The key of a salt for a format version (see SaveKeySource).
+    StorageResult<SaveKey> KeyFor(std::string_view password, const SaveSalt& salt, int version);
     // The salt new writes use: the one most of the folder's files carry, else a new one.
     StorageResult<SaveSalt> FolderSalt();
     // A file of the current format was read with this salt: the folder's salt, unless one is known.
     void NoteFolderSalt(const SaveSalt& salt);
 
-    // Key derivations so far (each takes milliseconds).
+    // Key derivations so far.
     int derivations() const { return derivations_; }
 
 private:
     struct Entry {
         std::string password;
         SaveSalt salt{};
+        int version = 0;
         SaveKey key{};
     };
 
