@@ -35,6 +35,7 @@
 #include "services/remote/RemoteConfigHandleManager.h"
 #include "services/remote/TenjinManager.h"
 #include "services/store/DesktopStore.h"
+#include "services/store/PaymentManager.h"
 #include "ui/pages/UIPageManager.h"
 #include "ui/shop/ShopServices.h"
 
@@ -52,6 +53,8 @@ PlatformVibrator g_vibrator;
 GameMain::GameMain()
     : networkServices_(std::make_unique<NetworkServices>()),
       store_(std::make_unique<DesktopStore>()),
+      payments_(std::make_unique<PaymentManager>(
+          engine::Ref<IPurchaseService>::FromInterface(store_.get(), store_.get()))),
       dotView_(std::make_unique<GameDotView>()),
       pages_(UIPageManager::Instance().pageOpener()),
       startup_(engine::Ref<IStartupServices>::FromInterface(networkServices_.get(), networkServices_.get())),
@@ -131,7 +134,7 @@ void GameMain::InstallServices() {
     AchievementSystemManager::Instance().SetAwards(std::make_unique<InventoryAwards>());
     AdManager::Instance().SetPageOpener(pages_);
     ShopServices::SetPurchaseService(
-        engine::Ref<IPurchaseService>::FromInterface(store_.get(), store_.get()));
+        engine::Ref<IPurchaseService>::FromInterface(payments_.get(), payments_.get()));
     RoundRecordServices::SetDailyChallenges(&DailyChallengeManager::Instance());
     DifficultyRegulationManager::InstallRoundService();
 }

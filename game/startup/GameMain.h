@@ -14,6 +14,7 @@
 namespace quell {
 
 class DesktopStore;
+class PaymentManager;
 class GameDotView;
 class NetworkServices;
 
@@ -69,6 +70,8 @@ private:
 
     std::unique_ptr<NetworkServices> networkServices_;
     std::unique_ptr<DesktopStore> store_;
+    // The shop widgets buy through it; it buys from the store.
+    std::unique_ptr<PaymentManager> payments_;
     std::unique_ptr<GameDotView> dotView_;
     engine::Ref<IPageOpener> pages_;
     engine::Ref<IStartupServices> startup_;
