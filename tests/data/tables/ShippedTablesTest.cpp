@@ -117,11 +117,11 @@ TEST_F(ShippedTables, TheShopSellsEveryProductThePanelsName) {
 }
 
 TEST_F(ShippedTables, AnalyticsRoutingRowsExist) {
-    EXPECT_EQ(TableDataManager::GetCount<TableDot>(), 215u);
+    EXPECT_EQ(TableDataManager::GetCount<TableDot>(), 216u);
     for (const char* name :
          {"facebook_tempalte", "showRvTotal", "clicknoitx", "login_180D", "levelx", "RV_extralife",
           "clicknumber", "clickdice", "classicdice", "useChocolate", "time24hstartround10", "time24hRV16",
-          "time24hbooster13", "login_6D", "startround160", "level400", "level12000"})
+          "time24hbooster13", "login_6D", "startround160", "level400", "level12000", "click_purchase"})
         EXPECT_NE(TableDataManager::GetById_S<TableDot>(name), nullptr) << name;
 }
 
