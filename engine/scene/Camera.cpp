@@ -22,7 +22,8 @@ float Camera::aspect() const {
 }
 
 glm::mat4 Camera::viewMatrix() const {
-    glm::mat4 camera = glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+    glm::mat4 camera =
+        glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
     return glm::inverse(camera);
 }
 
@@ -51,7 +52,8 @@ glm::vec3 Camera::ViewportToWorldPoint(glm::vec3 vp) const {
 
 glm::vec3 Camera::ScreenToViewportPoint(glm::vec3 screen) const {
     Rect r = pixelRect();
-    return {r.width > 0 ? (screen.x - r.x) / r.width : 0.0f, r.height > 0 ? (screen.y - r.y) / r.height : 0.0f, screen.z};
+    return {r.width > 0 ? (screen.x - r.x) / r.width : 0.0f,
+            r.height > 0 ? (screen.y - r.y) / r.height : 0.0f, screen.z};
 }
 
 glm::vec3 Camera::ViewportToScreenPoint(glm::vec3 vp) const {
@@ -59,9 +61,13 @@ glm::vec3 Camera::ViewportToScreenPoint(glm::vec3 vp) const {
     return {r.x + vp.x * r.width, r.y + vp.y * r.height, vp.z};
 }
 
-glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
-glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
     Ray ray;

@@ -12,9 +12,13 @@ Component::~Component() {
     if (owner_ && owner_->scene_ && sceneSlot_ >= 0) owner_->scene_->Unregister(this);
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-Scene* Component::scene() const { return owner_ ? owner_->scene_ : nullptr; }
+Scene* Component::scene() const {
+    return owner_ ? owner_->scene_ : nullptr;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -28,6 +28,8 @@ public:
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const { return live_; }
     bool started() const { return started_; }
+    // A UI component (engine::UIBehaviour): lets the draw-order walk sort components without casts.
+    bool isUIBehaviour() const { return uiBehaviour_; }
 
     // Shorthands that ask the owner.
     template <class T>
@@ -46,6 +48,9 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+
+protected:
+    bool uiBehaviour_ = false;
 
 private:
     friend class GameObject;

@@ -34,7 +34,9 @@ struct Pose {
     glm::vec3 scale;
 };
 
-Pose WorldPose(const Transform& t) { return {t.position(), t.rotation(), t.lossyScale()}; }
+Pose WorldPose(const Transform& t) {
+    return {t.position(), t.rotation(), t.lossyScale()};
+}
 
 void RestoreWorldPose(Transform& t, const Pose& pose) {
     t.SetPosition(pose.position);
@@ -53,6 +55,7 @@ GameObject::GameObject(std::string name, bool withRectTransform) : Object(std::m
         withRectTransform ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
     t->owner_ = this;
     transform_ = t.get();
+    if (withRectTransform) rectTransform_ = static_cast<RectTransform*>(transform_);
     components_.push_back(std::move(t));
 }
 
@@ -62,7 +65,9 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const {
+    return rectTransform_;
+}
 
 RectTransform& GameObject::EnsureRectTransform() {
     if (auto* r = rectTransform()) return *r;
@@ -77,6 +82,8 @@ RectTransform& GameObject::EnsureRectTransform() {
     RectTransform* raw = rect.get();
     components_[0] = std::move(rect);
     transform_ = raw;
+    rectTransform_ = raw;
+    Transform::NoteChange();
     return *raw;
 }
 
@@ -122,6 +129,7 @@ bool GameObject::IsDescendantOf(const GameObject* ancestor) const {
 
 void GameObject::Insert(std::unique_ptr<GameObject> child, int index) {
     child->parent_ = this;
+    Transform::NoteChange();
     if (index < 0 || index > childCount())
         children_.push_back(std::move(child));
     else
@@ -147,6 +155,7 @@ std::unique_ptr<GameObject> GameObject::Release(GameObject* child) {
     std::unique_ptr<GameObject> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
+    Transform::NoteChange();
     return out;
 }
 
@@ -255,7 +264,8 @@ Component* GameObject::AddComponentByName(const std::string& typeName) {
 }
 
 void GameObject::RemoveComponent(Component* component) {
-    auto it = std::find_if(components_.begin(), components_.end(), [component](auto& p) { return p.get() == component; });
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [component](auto& p) { return p.get() == component; });
     if (it != components_.end()) components_.erase(it);
 }
 

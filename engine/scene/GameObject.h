@@ -138,6 +138,7 @@ private:
     void Insert(std::unique_ptr<GameObject> child, int index);
 
     Transform* transform_ = nullptr;
+    RectTransform* rectTransform_ = nullptr;  // transform_ when it is one: asked for very often
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
     GameObject* parent_ = nullptr;

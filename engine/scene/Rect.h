@@ -25,7 +25,9 @@ struct Rect {
     glm::vec2 position() const { return {x, y}; }
 
     // Min edges inclusive, max edges exclusive, for a rectangle of positive size.
-    bool Contains(glm::vec2 p) const { return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax(); }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax();
+    }
     bool Overlaps(const Rect& o) const {
         return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
     }

@@ -8,7 +8,8 @@
 namespace engine {
 
 Rect RectTransform::ParentRect() const {
-    if (const auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    const GameObject* p = gameObject().parent();
+    if (const RectTransform* rt = p ? p->rectTransform() : nullptr) return rt->rect();
     return {};
 }
 
@@ -18,8 +19,11 @@ glm::vec2 RectTransform::AnchorReference(const Rect& parentRect) const {
 }
 
 Rect RectTransform::rect() const {
+    if (rectAt_ == changeCount()) return rect_;
     glm::vec2 size = ParentRect().size() * (anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectAt_ = changeCount();
+    return rect_;
 }
 
 glm::vec3 RectTransform::localPosition() const {
@@ -27,35 +31,41 @@ glm::vec3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(glm::vec3 p) {
-    anchoredPosition_ = glm::vec2(p) - AnchorReference(ParentRect());
-    z_ = p.z;
+    Assign(anchoredPosition_, glm::vec2(p) - AnchorReference(ParentRect()));
+    Assign(z_, p.z);
 }
 
-glm::vec2 RectTransform::offsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
+glm::vec2 RectTransform::offsetMin() const {
+    return anchoredPosition_ - sizeDelta_ * pivot_;
+}
 
 void RectTransform::SetOffsetMin(glm::vec2 v) {
     glm::vec2 offset = v - offsetMin();
-    sizeDelta_ -= offset;
-    anchoredPosition_ += offset * (glm::vec2(1.0f) - pivot_);
+    Assign(sizeDelta_, sizeDelta_ - offset);
+    Assign(anchoredPosition_, anchoredPosition_ + offset * (glm::vec2(1.0f) - pivot_));
 }
 
-glm::vec2 RectTransform::offsetMax() const { return anchoredPosition_ + sizeDelta_ * (glm::vec2(1.0f) - pivot_); }
+glm::vec2 RectTransform::offsetMax() const {
+    return anchoredPosition_ + sizeDelta_ * (glm::vec2(1.0f) - pivot_);
+}
 
 void RectTransform::SetOffsetMax(glm::vec2 v) {
     glm::vec2 offset = v - offsetMax();
-    sizeDelta_ += offset;
-    anchoredPosition_ += offset * pivot_;
+    Assign(sizeDelta_, sizeDelta_ + offset);
+    Assign(anchoredPosition_, anchoredPosition_ + offset * pivot_);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int i = static_cast<int>(axis);
-    sizeDelta_[i] = size - ParentRect().size()[i] * (anchorMax_[i] - anchorMin_[i]);
+    glm::vec2 delta = sizeDelta_;
+    delta[i] = size - ParentRect().size()[i] * (anchorMax_[i] - anchorMin_[i]);
+    Assign(sizeDelta_, delta);
 }
 
 std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {
     Rect r = rect();
-    return {glm::vec3(r.xMin(), r.yMin(), 0), glm::vec3(r.xMin(), r.yMax(), 0), glm::vec3(r.xMax(), r.yMax(), 0),
-            glm::vec3(r.xMax(), r.yMin(), 0)};
+    return {glm::vec3(r.xMin(), r.yMin(), 0), glm::vec3(r.xMin(), r.yMax(), 0),
+            glm::vec3(r.xMax(), r.yMax(), 0), glm::vec3(r.xMax(), r.yMin(), 0)};
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
@@ -65,7 +75,8 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
     return corners;
 }
 
-bool RectTransform::ScreenPointToLocalPoint(glm::vec2 screenPoint, const Camera* camera, glm::vec2& local) const {
+bool RectTransform::ScreenPointToLocalPoint(glm::vec2 screenPoint, const Camera* camera,
+                                            glm::vec2& local) const {
     Ray ray;
     if (camera) {
         ray = camera->ScreenPointToRay(screenPoint);

@@ -18,20 +18,20 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
     glm::vec2 anchorMin() const { return anchorMin_; }
-    void SetAnchorMin(glm::vec2 v) { anchorMin_ = v; }
+    void SetAnchorMin(glm::vec2 v) { Assign(anchorMin_, v); }
     glm::vec2 anchorMax() const { return anchorMax_; }
-    void SetAnchorMax(glm::vec2 v) { anchorMax_ = v; }
+    void SetAnchorMax(glm::vec2 v) { Assign(anchorMax_, v); }
     glm::vec2 pivot() const { return pivot_; }
-    void SetPivot(glm::vec2 v) { pivot_ = v; }
+    void SetPivot(glm::vec2 v) { Assign(pivot_, v); }
     glm::vec2 anchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(glm::vec2 v) { anchoredPosition_ = v; }
+    void SetAnchoredPosition(glm::vec2 v) { Assign(anchoredPosition_, v); }
     glm::vec3 anchoredPosition3D() const { return {anchoredPosition_, z_}; }
     void SetAnchoredPosition3D(glm::vec3 v) {
-        anchoredPosition_ = {v.x, v.y};
-        z_ = v.z;
+        Assign(anchoredPosition_, glm::vec2(v.x, v.y));
+        Assign(z_, v.z);
     }
     glm::vec2 sizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(glm::vec2 v) { sizeDelta_ = v; }
+    void SetSizeDelta(glm::vec2 v) { Assign(sizeDelta_, v); }
 
     // Edges relative to the anchors, as layout code sets them.
     glm::vec2 offsetMin() const;
@@ -66,6 +66,8 @@ private:
     glm::vec2 anchoredPosition_{0.0f};
     glm::vec2 sizeDelta_{100.0f, 100.0f};
     float z_ = 0.0f;
+    mutable Rect rect_;
+    mutable std::uint64_t rectAt_ = 0;  // changeCount() when rect_ was worked out
 };
 
 }  // namespace engine

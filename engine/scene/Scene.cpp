@@ -14,14 +14,18 @@ namespace {
 Scene* g_current = nullptr;
 }
 
-Scene::Scene() : previous_(g_current) { g_current = this; }
+Scene::Scene() : previous_(g_current) {
+    g_current = this;
+}
 
 Scene::~Scene() {
     Clear();
     if (g_current == this) g_current = previous_;
 }
 
-Scene* Scene::Current() { return g_current; }
+Scene* Scene::Current() {
+    return g_current;
+}
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent, bool withRectTransform) {
     auto object = GameObject::Create(std::move(name), withRectTransform);
@@ -70,7 +74,8 @@ void Scene::Destroy(GameObject* object) {
 void Scene::Destroy(Component* component) {
     if (!component || component->destroying_) return;
     if (component == &component->gameObject().transform()) {
-        Log::Error("a transform cannot be destroyed without its object ('{}')", component->gameObject().name());
+        Log::Error("a transform cannot be destroyed without its object ('{}')",
+                   component->gameObject().name());
         return;
     }
     destroyQueue_.emplace_back(component);
@@ -203,7 +208,8 @@ void Scene::Compact() {
 }
 
 std::size_t Scene::liveComponentCount() const {
-    return static_cast<std::size_t>(std::count_if(live_.begin(), live_.end(), [](auto* c) { return c != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(live_.begin(), live_.end(), [](auto* c) { return c != nullptr; }));
 }
 
 template <class Fn>
@@ -240,11 +246,13 @@ void Scene::RunLateUpdates(const Component* skip) {
 }
 
 void Scene::BroadcastPause(bool paused) {
-    ForEachLive([paused](Component* c) { SafeCall("OnApplicationPause", [&] { c->OnApplicationPause(paused); }); });
+    ForEachLive(
+        [paused](Component* c) { SafeCall("OnApplicationPause", [&] { c->OnApplicationPause(paused); }); });
 }
 
 void Scene::BroadcastFocus(bool focused) {
-    ForEachLive([focused](Component* c) { SafeCall("OnApplicationFocus", [&] { c->OnApplicationFocus(focused); }); });
+    ForEachLive(
+        [focused](Component* c) { SafeCall("OnApplicationFocus", [&] { c->OnApplicationFocus(focused); }); });
 }
 
 void Scene::BroadcastQuit() {
@@ -262,8 +270,10 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& fn, bool inclu
 
 void Destroy(GameObject* object) {
     if (!object) return;
-    if (Scene* s = object->scene()) s->Destroy(object);
-    else DestroyImmediate(object);
+    if (Scene* s = object->scene())
+        s->Destroy(object);
+    else
+        DestroyImmediate(object);
 }
 
 void Destroy(Component* component) {

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
+glm::vec3 Transform::localEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(localRotation_));
+}
 
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = glm::quat(glm::radians(degrees)); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    Assign(localRotation_, glm::quat(glm::radians(degrees)));
+}
 
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition());
@@ -18,11 +22,16 @@ glm::mat4 Transform::localMatrix() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
+    if (worldAt_ == changes_) return world_;
     const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+    world_ = p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+    worldAt_ = changes_;
+    return world_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
     const Transform* p = parent();
@@ -41,12 +50,16 @@ glm::quat Transform::rotation() const {
 
 void Transform::SetRotation(glm::quat world) {
     const Transform* p = parent();
-    localRotation_ = p ? glm::inverse(p->rotation()) * world : world;
+    Assign(localRotation_, p ? glm::inverse(p->rotation()) * world : world);
 }
 
-glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
+glm::vec3 Transform::eulerAngles() const {
+    return glm::degrees(glm::eulerAngles(rotation()));
+}
 
-void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(glm::quat(glm::radians(degrees))); }
+void Transform::SetEulerAngles(glm::vec3 degrees) {
+    SetRotation(glm::quat(glm::radians(degrees)));
+}
 
 glm::vec3 Transform::lossyScale() const {
     const Transform* p = parent();
@@ -61,9 +74,13 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(glm::vec3 local) const { return rotation() * local; }
+glm::vec3 Transform::TransformDirection(glm::vec3 local) const {
+    return rotation() * local;
+}
 
-glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const { return glm::inverse(rotation()) * world; }
+glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {
+    return glm::inverse(rotation()) * world;
+}
 
 glm::vec3 Transform::TransformVector(glm::vec3 local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 0.0f));
@@ -78,7 +95,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     gameObject().SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
 }
 
-int Transform::childCount() const { return gameObject().childCount(); }
+int Transform::childCount() const {
+    return gameObject().childCount();
+}
 
 Transform* Transform::GetChild(int index) const {
     GameObject* c = gameObject().GetChild(index);
@@ -90,10 +109,18 @@ Transform* Transform::Find(const std::string& path) const {
     return g ? &g->transform() : nullptr;
 }
 
-int Transform::GetSiblingIndex() const { return gameObject().siblingIndex(); }
-void Transform::SetSiblingIndex(int index) { gameObject().SetSiblingIndex(index); }
-void Transform::SetAsFirstSibling() { gameObject().SetSiblingIndex(0); }
-void Transform::SetAsLastSibling() { gameObject().SetSiblingIndex(1 << 30); }
+int Transform::GetSiblingIndex() const {
+    return gameObject().siblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+    gameObject().SetSiblingIndex(index);
+}
+void Transform::SetAsFirstSibling() {
+    gameObject().SetSiblingIndex(0);
+}
+void Transform::SetAsLastSibling() {
+    gameObject().SetSiblingIndex(1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform* other) const {
     return other && gameObject().IsDescendantOf(&other->gameObject());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -13,13 +15,13 @@ namespace engine {
 class Transform : public Component {
 public:
     virtual glm::vec3 localPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
+    virtual void SetLocalPosition(glm::vec3 p) { Assign(localPosition_, p); }
     glm::quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(glm::quat q) { localRotation_ = q; }
+    void SetLocalRotation(glm::quat q) { Assign(localRotation_, q); }
     glm::vec3 localEulerAngles() const;  // degrees
     void SetLocalEulerAngles(glm::vec3 degrees);
     glm::vec3 localScale() const { return localScale_; }
-    void SetLocalScale(glm::vec3 s) { localScale_ = s; }
+    void SetLocalScale(glm::vec3 s) { Assign(localScale_, s); }
 
     glm::mat4 localMatrix() const;
     glm::mat4 localToWorldMatrix() const;
@@ -51,7 +53,26 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform* other) const;
 
+    // Counts every change of any transform's placement or of the hierarchy. World matrices and
+    // rects worked out since the last change are still right, so each is worked out once per
+    // change rather than at every call (which walked all the parents).
+    static std::uint64_t changeCount() { return changes_; }
+    static void NoteChange() { ++changes_; }
+
+protected:
+    // Sets a placement field; an unchanged value keeps the cached placements.
+    template <class V>
+    static void Assign(V& field, const V& value) {
+        if (field == value) return;
+        field = value;
+        ++changes_;
+    }
+
 private:
+    static inline std::uint64_t changes_ = 1;
+
+    mutable glm::mat4 world_{1.0f};
+    mutable std::uint64_t worldAt_ = 0;  // changeCount() when world_ was worked out
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

@@ -32,6 +32,39 @@ TEST(RectTransform, StretchedChildFollowsTheParentRect) {
     EXPECT_FLOAT_EQ(corners[0].y, 60);
 }
 
+// World placements and rects are kept between changes: each kind of change must still reach the
+// objects below it.
+TEST(RectTransform, KeptPlacementsFollowEveryChangeAbove) {
+    Scene scene;
+    GameObject* a = scene.CreateObject("a", nullptr, true);
+    GameObject* b = scene.CreateObject("b", nullptr, true);
+    GameObject* child = scene.CreateObject("c", a, true);
+    RectTransform& cr = *child->rectTransform();
+    cr.SetAnchorMin({0, 0});
+    cr.SetAnchorMax({1, 1});
+    cr.SetSizeDelta({0, 0});
+    a->rectTransform()->SetSizeDelta({100, 50});
+    b->rectTransform()->SetSizeDelta({300, 30});
+    b->rectTransform()->SetAnchoredPosition({1000, 0});
+    EXPECT_EQ(cr.rect().size(), glm::vec2(100, 50));
+    EXPECT_EQ(cr.position(), glm::vec3(0));
+
+    a->rectTransform()->SetAnchoredPosition({10, 20});  // the parent moves
+    EXPECT_EQ(cr.position(), glm::vec3(10, 20, 0));
+    a->transform().SetLocalScale({2, 2, 1});  // and scales
+    EXPECT_EQ(cr.TransformPoint({1, 1, 0}), glm::vec3(12, 22, 0));
+    a->rectTransform()->SetSizeDelta({80, 40});  // the parent's size
+    EXPECT_EQ(cr.rect().size(), glm::vec2(80, 40));
+    a->rectTransform()->SetOffsetMax({50, 30});  // edges set by layout code
+    EXPECT_EQ(cr.rect().size(), a->rectTransform()->rect().size());
+
+    child->SetParent(b, false);  // another parent
+    EXPECT_EQ(cr.rect().size(), glm::vec2(300, 30));
+    EXPECT_EQ(cr.position(), glm::vec3(1000, 0, 0));
+    cr.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 20);
+    EXPECT_EQ(cr.rect().width, 20);
+}
+
 TEST(RectTransform, ContainsScreenPointsThroughAnOrthographicCamera) {
     Screen::Set(1080, 1920);
     Scene scene;
