@@ -60,8 +60,9 @@ public:
         graphics_.clear();
         const auto& components = obj.components();
         for (std::size_t i = 1; i < components.size(); ++i) {  // 0 is the transform
-            auto* ui = dynamic_cast<UIBehaviour*>(components[i].get());
-            if (!ui || !ui->enabled()) continue;
+            Component* c = components[i].get();
+            if (!c->isUIBehaviour() || !c->enabled()) continue;
+            auto* ui = static_cast<UIBehaviour*>(c);
             unsigned role = ui->uiRole();
             if (role & UIBehaviour::kCanvas) canvas = static_cast<Canvas*>(ui);
             if (role & UIBehaviour::kCanvasGroup) group = static_cast<CanvasGroup*>(ui);
@@ -99,7 +100,7 @@ public:
         }
         if (state.group >= 0 && !graphics_.empty()) {
             const Group g = groups_[static_cast<std::size_t>(state.group)];
-            const auto* mask = dynamic_cast<const Mask*>(clipper);
+            const auto* mask = clipper ? dynamic_cast<const Mask*>(clipper) : nullptr;
             for (Graphic* graphic : graphics_) {
                 int itemGroup = state.group;
                 int sortingOrder = g.sortingOrder;
@@ -108,11 +109,14 @@ public:
                     itemGroup = static_cast<int>(groups_.size()) - 1;
                     sortingOrder = *own;
                 }
-                DrawItem item;
-                item.graphic = graphic;
-                item.canvas = g.canvas;
-                item.rootCanvas = g.root;
-                item.camera = g.camera;
+                // Last frame's item in this slot mostly names the same objects: its handles are
+                // kept rather than copied again.
+                if (count_ == out_.size()) out_.emplace_back();
+                DrawItem& item = out_[count_++];
+                Keep(item.graphic, graphic);
+                Keep(item.canvas, g.canvas);
+                Keep(item.rootCanvas, g.root);
+                Keep(item.camera, g.camera);
                 item.sortingOrder = sortingOrder;
                 item.clipped = state.clipped;
                 item.clipRect = state.clip;
@@ -120,15 +124,16 @@ public:
                 item.blocksRaycasts = state.blocksRaycasts;
                 item.interactable = state.interactable;
                 item.visible = !mask || mask->showMaskGraphic();
-                out_.push_back(std::move(item));
                 itemGroup_.push_back(itemGroup);
             }
         }
         for (const auto& child : obj.children()) Walk(*child, state);
     }
 
-    // Stable bucket sort of the items by their group's place in the global order.
+    // Stable bucket sort of the items by their group's place in the global order; nothing to do
+    // when they already are in it (one canvas, or canvases met in their sorting order).
     void Finish() {
+        out_.resize(count_);
         std::vector<int> order(groups_.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
         std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
@@ -142,6 +147,11 @@ public:
         });
         std::vector<std::size_t> start(groups_.size() + 1, 0), rank(groups_.size());
         for (std::size_t r = 0; r < order.size(); ++r) rank[static_cast<std::size_t>(order[r])] = r;
+        bool inOrder = true;
+        for (std::size_t i = 1; i < itemGroup_.size() && inOrder; ++i)
+            inOrder = rank[static_cast<std::size_t>(itemGroup_[i - 1])] <=
+                      rank[static_cast<std::size_t>(itemGroup_[i])];
+        if (inOrder) return;
         for (int g : itemGroup_) ++start[rank[static_cast<std::size_t>(g)] + 1];
         for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
         std::vector<DrawItem> sorted(out_.size());
@@ -151,11 +161,17 @@ public:
     }
 
 private:
+    template <class T>
+    static void Keep(Ref<T>& ref, T* object) {
+        if (ref.get() != object) ref = Ref<T>(object);
+    }
+
     void AddGroup(Canvas* canvas, Canvas* root, Camera* camera) {
         groups_.push_back({canvas, root, camera, canvas->sortingOrder(), static_cast<int>(groups_.size())});
     }
 
     std::vector<DrawItem>& out_;
+    std::size_t count_ = 0;
     std::vector<Group> groups_;
     std::vector<int> itemGroup_;
     std::vector<Graphic*> graphics_;
@@ -189,7 +205,6 @@ void UpdateCanvases(Scene& scene) {
 
 void CollectDrawOrder(Scene& scene, std::vector<DrawItem>& out) {
     Canvas::RunWillRenderCanvasesHooks();
-    out.clear();
     Collector collector(out);
     for (const auto& root : scene.roots()) collector.Walk(*root, WalkState{});
     collector.Finish();

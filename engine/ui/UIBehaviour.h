@@ -16,7 +16,7 @@ public:
     RectTransform* rectTransform() const;
 
 protected:
-    explicit UIBehaviour(unsigned role = kNone) : role_(role) {}
+    explicit UIBehaviour(unsigned role = kNone) : role_(role) { uiBehaviour_ = true; }
 
 private:
     unsigned role_;
