@@ -79,6 +79,31 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Texture>& texture,
     return entry.texture;
 }
 
+bool SdlTextureCache::IsOpaque(const std::shared_ptr<const Texture>& texture, const SDL_Rect& area) {
+    if (!texture || !texture->surface()) return false;
+    const AreaKey key{texture->id(), texture->version(), area.x, area.y, area.w, area.h};
+    if (auto it = opaque_.find(key); it != opaque_.end()) return it->second;
+    if (opaque_.size() > 4096) opaque_.clear();  // old versions and areas
+    SDL_Surface* s = texture->surface();
+    bool opaque = area.x >= 0 && area.y >= 0 && area.x + area.w <= s->w && area.y + area.h <= s->h &&
+                  s->format->BytesPerPixel == 4 && s->format->Amask != 0;
+    if (opaque) {
+        SDL_LockSurface(s);
+        for (int y = area.y; y < area.y + area.h && opaque; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = area.x; x < area.x + area.w; ++x)
+                if ((row[x] & s->format->Amask) != s->format->Amask) {
+                    opaque = false;
+                    break;
+                }
+        }
+        SDL_UnlockSurface(s);
+    }
+    opaque_.emplace(key, opaque);
+    return opaque;
+}
+
 void SdlTextureCache::EndFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;

@@ -6,6 +6,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -25,6 +26,9 @@ public:
 
     // Null (logged once per texture) when the copy cannot be made.
     SDL_Texture* Get(const std::shared_ptr<const Texture>& texture, TextureVariant variant);
+    // Whether every pixel of `area` (in texels, y down) is fully opaque; remembered per texture
+    // version and area.
+    bool IsOpaque(const std::shared_ptr<const Texture>& texture, const SDL_Rect& area);
     void EndFrame();
     std::size_t size() const { return entries_.size(); }
 
@@ -40,6 +44,19 @@ private:
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, Entry> entries_;
+    struct AreaKey {
+        std::uint64_t texture, version;
+        int x, y, w, h;
+        bool operator==(const AreaKey&) const = default;
+    };
+    struct AreaHash {
+        std::size_t operator()(const AreaKey& k) const {
+            std::size_t h = std::hash<std::uint64_t>()(k.texture * 31 + k.version);
+            for (int v : {k.x, k.y, k.w, k.h}) h = h * 1000003u ^ static_cast<std::size_t>(v);
+            return h;
+        }
+    };
+    std::unordered_map<AreaKey, bool, AreaHash> opaque_;
     std::int64_t frame_ = 0;
 };
 

@@ -46,6 +46,80 @@ void ClipPolygon(const std::vector<T>& in, std::vector<T>& out, float bound, flo
     }
 }
 
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+           a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g &&
+           a.color.b == b.color.b && a.color.a == b.color.a;
+}
+
+// Two triangles (0, 1, 2) (2, 3, 0) of one colour that cover an axis-aligned rectangle and map
+// whole texels of the texture onto it without turning them: the software renderer copies such a
+// rectangle many times faster than it fills two triangles.
+struct RectCopy {
+    SDL_FRect dst{};
+    SDL_Rect src{};
+    int flip = SDL_FLIP_NONE;
+};
+
+bool AsRect(const SDL_Vertex* t, int textureWidth, int textureHeight, RectCopy& out) {
+    if (!SameVertex(t[3], t[2]) || !SameVertex(t[5], t[0])) return false;
+    const SDL_Vertex* c[4] = {&t[0], &t[1], &t[2], &t[4]};
+    for (const SDL_Vertex* v : c)
+        if (v->color.r != c[0]->color.r || v->color.g != c[0]->color.g || v->color.b != c[0]->color.b ||
+            v->color.a != c[0]->color.a)
+            return false;
+    float x0 = c[0]->position.x, x1 = x0, y0 = c[0]->position.y, y1 = y0;
+    for (const SDL_Vertex* v : c) {
+        x0 = std::min(x0, v->position.x);
+        x1 = std::max(x1, v->position.x);
+        y0 = std::min(y0, v->position.y);
+        y1 = std::max(y1, v->position.y);
+    }
+    if (!(x1 > x0) || !(y1 > y0)) return false;
+    // Every corner on the box, each side's texture coordinate the same along it.
+    float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    int corners = 0;
+    for (const SDL_Vertex* v : c) {
+        const bool left = v->position.x == x0, right = v->position.x == x1;
+        const bool top = v->position.y == y0, bottom = v->position.y == y1;
+        if ((!left && !right) || (!top && !bottom)) return false;
+        corners |= (left ? 1 : 2) << (top ? 0 : 2);
+        (left ? u0 : u1) = v->tex_coord.x;
+        (top ? v0 : v1) = v->tex_coord.y;
+    }
+    if (corners != (1 | 2 | 4 | 8)) return false;
+    for (const SDL_Vertex* v : c) {
+        if (v->tex_coord.x != (v->position.x == x0 ? u0 : u1)) return false;
+        if (v->tex_coord.y != (v->position.y == y0 ? v0 : v1)) return false;
+    }
+    // Whole pixels, each edge rounded on its own, so that slices which share an edge meet without
+    // a gap (the renderer would round position and size apart).
+    const float left = std::round(x0), top = std::round(y0);
+    out.dst = {left, top, std::round(x1) - left, std::round(y1) - top};
+    out.flip = SDL_FLIP_NONE;
+    if (textureWidth > 0) {
+        auto texel = [](float t, int size, int& whole) {
+            const float at = t * static_cast<float>(size);
+            whole = static_cast<int>(std::lround(at));
+            return std::fabs(at - static_cast<float>(whole)) < 1e-3f;
+        };
+        int a, b, p, q;
+        if (!texel(u0, textureWidth, a) || !texel(u1, textureWidth, b) || !texel(v0, textureHeight, p) ||
+            !texel(v1, textureHeight, q) || a == b || p == q)
+            return false;
+        if (a > b) {
+            std::swap(a, b);
+            out.flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (p > q) {
+            std::swap(p, q);
+            out.flip |= SDL_FLIP_VERTICAL;
+        }
+        out.src = {a, p, b - a, q - p};
+    }
+    return true;
+}
+
 }  // namespace
 
 void SdlUiDrawer::Draw(Scene& scene, const RendererSettings& settings, int outputWidth, int outputHeight,
@@ -237,6 +311,7 @@ bool SdlUiDrawer::Submit(const std::shared_ptr<const Texture>& texture, TextureV
         batchClipped_ == itemClipped_ && (!itemClipped_ || SDL_RectEquals(&batchClip_, &itemClip_));
     if (!batch_.empty() && (sdlTexture != batchTexture_ || blend != batchBlend_ || !sameClip)) Flush();
     batchTexture_ = sdlTexture;
+    batchSource_ = texture;
     batchBlend_ = blend;
     batchClipped_ = itemClipped_;
     batchClip_ = itemClip_;
@@ -251,6 +326,12 @@ bool SdlUiDrawer::Submit(const std::shared_ptr<const Texture>& texture, TextureV
     return true;
 }
 
+void SdlUiDrawer::DrawTriangles(std::size_t from, std::size_t to) {
+    if (to > from)
+        SDL_RenderGeometry(renderer_, batchTexture_, batch_.data() + from, static_cast<int>(to - from),
+                           nullptr, 0);
+}
+
 void SdlUiDrawer::Flush() {
     if (batch_.empty()) return;
     SDL_RenderSetClipRect(renderer_, batchClipped_ ? &batchClip_ : nullptr);
@@ -258,7 +339,42 @@ void SdlUiDrawer::Flush() {
         SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
     else
         SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
-    SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    int width = 0, height = 0;
+    if (batchTexture_) SDL_QueryTexture(batchTexture_, nullptr, nullptr, &width, &height);
+    std::size_t run = 0, i = 0;
+    RectCopy copy;
+    while (i + 6 <= batch_.size()) {
+        if (!AsRect(&batch_[i], width, height, copy)) {
+            i += 3;
+            continue;
+        }
+        DrawTriangles(run, i);
+        const SDL_Color& c = batch_[i].color;
+        const bool invisible =
+            (c.a == 0 && (batchBlend_ == SDL_BLENDMODE_BLEND || batchBlend_ == SDL_BLENDMODE_ADD)) ||
+            copy.dst.w <= 0 || copy.dst.h <= 0;
+        if (invisible) {  // raycast blockers and faded-out graphics
+        } else if (batchTexture_) {
+            // An opaque picture under a plain blend covers what is below: a copy without blending
+            // is the same and much cheaper.
+            const bool opaque = c.a == 255 && batchBlend_ == SDL_BLENDMODE_BLEND &&
+                                textures_.IsOpaque(batchSource_.lock(), copy.src);
+            if (opaque) SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(batchTexture_, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(batchTexture_, c.a);
+            SDL_RenderCopyExF(renderer_, batchTexture_, &copy.src, &copy.dst, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(copy.flip));
+            SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+            SDL_SetTextureAlphaMod(batchTexture_, 255);
+            if (opaque) SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &copy.dst);
+        }
+        i += 6;
+        run = i;
+    }
+    DrawTriangles(run, batch_.size());
     ++stats_->drawCalls;
     stats_->vertices += static_cast<int>(batch_.size());
     batch_.clear();

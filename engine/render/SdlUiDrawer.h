@@ -49,6 +49,7 @@ private:
     bool Submit(const std::shared_ptr<const Texture>& texture, TextureVariant variant, SDL_BlendMode blend,
                 const Triangles& triangles);
     void Flush();
+    void DrawTriangles(std::size_t from, std::size_t to);
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;
@@ -59,6 +60,7 @@ private:
     // The open batch.
     std::vector<SDL_Vertex> batch_;
     SDL_Texture* batchTexture_ = nullptr;
+    std::weak_ptr<const Texture> batchSource_;
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     bool batchClipped_ = false;
     SDL_Rect batchClip_{0, 0, 0, 0};

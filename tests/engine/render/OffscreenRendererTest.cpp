@@ -258,6 +258,23 @@ TEST(OffscreenText, ALabelLooksAsTheFontDrawsItAtEverySize) {
     Screen::Set(1080, 1920);
 }
 
+TEST_F(OffscreenTest, ImagesThatShareAnEdgeMeetWithoutAGapAtAnyPosition) {
+    for (float offset : {0.0f, 0.25f, 0.5f, 0.7f}) {
+        Scene fresh;
+        GameObject* root = fresh.CreateObject("Canvas", nullptr, true);
+        root->AddComponent<Canvas>();
+        for (float x : {-40.3f, 0.0f, 40.3f}) {
+            GameObject* obj = fresh.CreateObject("Image", root, true);
+            obj->rectTransform()->SetAnchoredPosition({x + offset, 0});
+            obj->rectTransform()->SetSizeDelta({40.3f, 40});
+            obj->AddComponent<Image>()->SetSpritePath("Test/Sprites/blue");
+        }
+        renderer->RenderFrame(fresh);
+        for (int x = 45; x < 155; ++x)
+            EXPECT_TRUE(Near(renderer->PixelAt(x, 150), kBlue)) << offset << " at " << x;
+    }
+}
+
 TEST_F(OffscreenTest, BatchesGraphicsThatShareATextureAndSavesPng) {
     for (int i = 0; i < 10; ++i) MakeImage(canvas, {-90 + i * 20, 0}, {10, 10}, Color(1, 1, 0));
     renderer->RenderFrame(scene);
