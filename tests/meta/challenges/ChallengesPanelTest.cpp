@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,10 +14,18 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Scrollbar.h"
+#include "game/board/DiceItem.h"
+#include "game/board/MachinePanelX.h"
+#include "game/board/SlotItem.h"
 #include "game/controllers/BaseGameController.h"
+#include "game/controllers/GameControllerNormal.h"
 #include "game/controllers/GameControllerTimeLimit.h"
+#include "game/controllers/ItemsManager.h"
+#include "game/machine/MachineFsmController.h"
+#include "game/rules/GameGraphic.h"
 #include "game/startup/PlayLogic.h"
 #include "meta/challenges/DailyChallengeManager.h"
+#include "meta/challenges/records/ChallengeManager.h"
 #include "meta/panels/ChallengesPanel.h"
 #include "meta/panels/DailyChallengeItem.h"
 #include "tests/meta/home/HomeFixture.h"
@@ -190,6 +200,10 @@ struct CalendarCase {
     bool hand;
 };
 
+void PrintTo(const CalendarCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Calendar : public ChallengesPage, public ::testing::WithParamInterface<CalendarCase> {};
 
 TEST_P(Calendar, ShowsTheDaysAndOpensWhatIsDue) {
@@ -338,6 +352,135 @@ TEST_F(ChallengesPage, APageThatLostADayStaysClosed) {
     ExpectClosedWith(pages(), "UI/Test/ChallengesPanelSixDays");
     EXPECT_EQ(log.Count("ChallengesPanel not opened: the calendar has no save button rv7"), 1);
     EXPECT_EQ(log.Count("ChallengesPanel not opened: the calendar has no signed mark finish7"), 1);
+}
+
+// A week of the calendar played from the lobby: a challenge won on the board, the sign-in
+// rewards collected on their pages, a missed day saved by video, and the calendar kept when the
+// daily challenges are loaded again from the save.
+class WeekFromTheLobby : public ChallengesPage {
+protected:
+    WeekFromTheLobby() {
+        UserDataManager::Instance().SetHasGuide(false);
+        UserDataManager::Instance().SetIsFiretPlayChain(false);
+        ChallengeManager::Instance().RecordHighestScore(1500);
+    }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            Frames(1);
+            if (done()) return true;
+        }
+        return false;
+    }
+    ChallengesPanel* FromTheLobby() {
+        UIPage* lobby = Open("LobbyPanel");
+        Click(lobby, "Button_Challenge");
+        EXPECT_TRUE(IsShown("ChallengesPanel"));
+        return Page<ChallengesPanel>("ChallengesPanel");
+    }
+    static void Play(ChallengesPanel* page, int item) {
+        page->_dailyChallengeItems.at(item)
+            ->uiMono->GetValueByKey<engine::Button>("Button")
+            ->onClick.Invoke();
+    }
+    GameControllerNormal* round() const {
+        return dynamic_cast<GameControllerNormal*>(PlayLogic::Instance().Controller());
+    }
+    int Boosters() {
+        ItemsManager& items = ItemsManager::Instance();
+        return items.GetCount(EPropType::Undo) + items.GetCount(EPropType::Hammer) +
+               items.GetCount(EPropType::Magnet);
+    }
+    void Reload() {
+        daily().OnDestroy();
+        daily().OnInit();
+    }
+};
+
+TEST_F(WeekFromTheLobby, WinsSignsCollectsAndSavesADay) {
+    // Day 0: the over-max challenge is won on the board; the banner leads back to the calendar.
+    ChallengesPanel* page = FromTheLobby();
+    ASSERT_NE(page, nullptr);
+    for (int item : {0, 2}) {
+        Play(page, item);
+        ASSERT_TRUE(RunUntil([&] { return round() && round()->FsmController()->IsReady(); }, 80)) << item;
+        PlayLogic::Instance().RemoveToLobby();
+        Frames(2);
+        page = FromTheLobby();
+    }
+    Play(page, 1);
+    ASSERT_TRUE(RunUntil([&] { return round() && round()->FsmController()->IsReady(); }, 80));
+    EXPECT_FALSE(IsShown("ChallengesPanel"));
+    GameControllerNormal::IntGrid grid = {
+        {6, 6, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
+    round()->ClearAll();
+    round()->ResetByArray(grid, nullptr);
+    round()->HandleDiceOn({round()->Graphic()->GetSlotItem(0, 2)}, {round()->CreateInDice(6)});
+    ASSERT_TRUE(RunUntil([&] { return IsShown("DailyChallengeWinPanel"); }, 200));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("ChallengesPanel"); }, 80));
+    EXPECT_EQ(TextOf(page, "TextTodayProgress"), "1/3");
+    EXPECT_EQ(ItemText(page->_dailyChallengeItems[1], "TextTarget"), "1/1");
+    EXPECT_EQ(ShownDays(page, "finish"), std::vector<int>{0});
+
+    // Days 1 and 2 won: the day-3 reward is handed out and collected on its page.
+    NextDay(false);
+    NextDay(true);
+    daily().MarkDailyChallengeSuccess(7);
+    Reload();
+    int boosters = Boosters();
+    page = FromTheLobby();
+    EXPECT_EQ(ShownDays(page, "finish"), (std::vector<int>{0, 1, 2}));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("DailyChallengeRewardPanel"); }, 15));
+    Click(Page("DailyChallengeRewardPanel"), "Button_Collect");
+    Frames(3);
+    EXPECT_EQ(Boosters(), boosters + 1);
+    EXPECT_TRUE(IsShown("ChallengesPanel")) << "collecting returns to the calendar";
+    Frames(15);
+    EXPECT_FALSE(IsShown("DailyChallengeRewardPanel")) << "the reward is handed out once";
+
+    // Day 3 missed, day 4 won: the offer saves day 3 and the day-5 reward follows.
+    NextDay(false);
+    NextDay(false);
+    daily().MarkDailyChallengeSuccess(7);
+    page = FromTheLobby();
+    EXPECT_EQ(ShownDays(page, "rv"), std::vector<int>{3});
+    ASSERT_TRUE(IsShown("DailyChallengeSigningPanel"));
+    Click(Page("DailyChallengeSigningPanel"), "Button_SaveIt");
+    Frames(5);
+    EXPECT_EQ(ShownDays(page, "finish"), (std::vector<int>{0, 1, 2, 3, 4}));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("DailyChallengeRewardPanel"); }, 15));
+    EXPECT_EQ(TextOf(Page("DailyChallengeRewardPanel"), "TextDay"), "5");
+    boosters = Boosters();
+    Click(Page("DailyChallengeRewardPanel"), "Button_Collect");
+    Frames(3);
+    EXPECT_EQ(Boosters(), boosters + 1);
+
+    // Days 5 and 6 won: the chest flies from the calendar and gives one of each booster.
+    NextDay(false);
+    NextDay(true);
+    daily().MarkDailyChallengeSuccess(7);
+    Reload();
+    boosters = Boosters();
+    page = FromTheLobby();
+    EXPECT_TRUE(Active(page, "Blocker")) << "the calendar waits for the chest";
+    Frames(8);
+    Shoot("ChallengesPanelChestFlight");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("DailyChallengeChestPanel"); }, 20));
+    EXPECT_FALSE(Active(page, "Blocker"));
+    Frames(20);
+    Click(Page("DailyChallengeChestPanel"), "Button_Collect");
+    Frames(5);
+    EXPECT_EQ(Boosters(), boosters + 3);
+
+    // Everything is kept: a reload offers nothing more.
+    Reload();
+    page = FromTheLobby();
+    Frames(20);
+    EXPECT_EQ(ShownDays(page, "finish"), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    for (const char* id :
+         {"DailyChallengeSigningPanel", "DailyChallengeRewardPanel", "DailyChallengeChestPanel"})
+        EXPECT_FALSE(IsShown(id)) << id;
+    Frames(2);
+    Shoot("ChallengesPanelWeek");
 }
 
 }  // namespace
