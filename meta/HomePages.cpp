@@ -8,6 +8,8 @@
 #include "meta/dialogs/WelcomeBackPanel.h"
 #include "meta/lobby/LobbyPanel.h"
 #include "meta/settings/SettingPanel.h"
+#include "meta/shop/ShopPanel.h"
+#include "meta/shop/SpecialOfferPanel.h"
 #include "meta/skins/BGPanel.h"
 #include "meta/skins/SkinPanel.h"
 #include "meta/vip/VIPDailyRewardPanel.h"
@@ -44,6 +46,8 @@ void RegisterHomePages() {
     RegisterPage<DailyBonusPanel>("DailyBonusPanel");
     RegisterPage<DailyBonusRewardPanel>("DailyBonusRewardPanel");
     RegisterPage<VIPDailyRewardPanel>("VIPDailyRewardPanel");
+    RegisterPage<ShopPanel>("ShopPanel");
+    RegisterPage<SpecialOfferPanel>("SpecialOfferPanel");
 }
 
 }  // namespace quell

@@ -463,6 +463,113 @@ def skins():
     write_json("UI/SkinPanel.prefab.json", tree)
 
 
+# ---- shop and offers ----------------------------------------------------------------------------
+
+BADGE = "Atlas/Widgets/badge"
+
+
+def shop_items():
+    with open(os.path.join(RESOURCES, "Tables", "Shop.json")) as f:
+        return {row["ProductName"]: row["Items"] for row in json.load(f)}
+
+
+def buy_button(size, label_size=40):
+    return button("ButtonPurchase", (0, 0), size, A + "button_green", "-", label_size)
+
+
+def shop_pack(name, pos, key, base):
+    icons, items = item_icons(), shop_items()[key]
+    kids = [node("Title", (-150, 80), (600, 64), comps=[text("-", 48, SLATE)])]
+    for i, (item, _) in enumerate(items):
+        x = -400 + 150 * i
+        kids.append(node("Icon%d" % i, (x, -5), (100, 100), comps=[image(icons[item])]))
+        kids.append(node("Count%d" % i, (x, -80), (140, 50), comps=[text("-", 36, SLATE)]))
+    purchase = buy_button((260, 120), 44)
+    purchase["rect"]["pos"] = [330, -20]
+    kids.append(purchase)
+    path = base + "/" + name
+    return node(name, pos, (980, 250), comps=[
+        image(A + "slot", raycast=True, sliced=False),
+        comp("UIShopPack", ItemCountTexts=["%s/Count%d:Text" % (path, i) for i in range(len(items))],
+             ButtonPurchase=path + "/ButtonPurchase:Button", TextPrice=path + "/ButtonPurchase/Text:Text",
+             TextLabel=path + "/Title:Text")], children=kids)
+
+
+def shop_row(name, y, icon, base):
+    entries = []
+    for i in range(4):
+        purchase = buy_button((200, 80), 34)
+        purchase["rect"]["pos"] = [0, -68]
+        entries.append(node("Entry%d" % i, (-368 + 245 * i, 0), (230, 224),
+                            comps=[image(A + "slot"), comp("UIShopPropItem")], children=[
+            node("Icon", (0, 38), (90, 90), comps=[image(icon)]),
+            node("TextNumber", (0, -14), (200, 40), comps=[text("-", 32, SLATE)]),
+            node("Discount", (0, 98), (170, 44), comps=[image(BADGE, sliced=True)], children=[
+                node("Text", (0, 2), stretch=True, comps=[text("", 26)])]),
+            purchase]))
+    path = base + "/" + name
+    return node(name, (0, y), (980, 230), comps=[
+        comp("UIShopProp", PropItems=["%s/Entry%d:UIShopPropItem" % (path, i) for i in range(4)])],
+        children=entries)
+
+
+def shop():
+    icons = item_icons()
+    kids = [
+        shop_pack("StarterPack", (0, 600), "1", "Panel"),
+        shop_pack("HotSalePack", (0, 335), "2", "Panel"),
+        shop_row("Prop_Hammer", 75, icons[2], "Panel"),
+        shop_row("Prop_Undo", -175, icons[1], "Panel"),
+        shop_row("Prop_Magnet", -425, icons[3], "Panel"),
+        shop_row("Prop_NextDice", -675, icons[5], "Panel"),
+        close_button(),
+    ]
+    tree = page("ShopPanel", [panel((1040, 1780), kids, "Shop")],
+                [("StarterPack", "UIShopPack"), ("HotSalePack", "UIShopPack"), ("Prop_Hammer", "UIShopProp"),
+                 ("Prop_Undo", "UIShopProp"), ("Prop_Magnet", "UIShopProp"), ("Prop_NextDice", "UIShopProp"),
+                 ("Button_Close", "Button")])
+    write_json("UI/ShopPanel.prefab.json", tree)
+
+
+def offer_card(name, y, base):
+    path = base + "/" + name
+    numbers = [node("Number%d" % i, (-300 + 130 * i, 0), (120, 160), children=[
+        node("Icon", (0, 20), (96, 96), comps=[image(A + "white")]),
+        node("TextNumber", (0, -60), (120, 44), comps=[text("-", 32, SLATE)])]) for i in range(4)]
+    purchase = buy_button((280, 130), 46)
+    purchase["rect"]["pos"] = [230, 0]
+    return node(name, (0, y), (800, 300), comps=[
+        image(A + "slot"),
+        comp("UISpecialOfferItem", TextPrice=path + "/ButtonPurchase/Text:Text",
+             ButtonPurchase=path + "/ButtonPurchase:Button")], children=[
+        node("IconBoard", (-160, 0), (440, 280), children=[
+            node("Icon", (-80, 10), (150, 150), comps=[image(A + "white")]),
+            node("TextNumber", (100, 10), (200, 80), comps=[text("-", 60, SLATE)]),
+            node("Discount", (0, 110), (200, 52), comps=[image(BADGE, sliced=True)], children=[
+                node("Text", (0, 2), stretch=True, comps=[text("", 30)])])]),
+        # Bundles: no booster offer is one today, the widget still finds its nodes.
+        node("IconBoard2", (-160, 0), (440, 280), active=False, children=[
+            node("Icons", (0, 0), (10, 10)),
+            node("Numbers", (0, 0), (440, 200), children=numbers),
+            node("Discount", (0, 110), (200, 52), comps=[image(BADGE, sliced=True)], children=[
+                node("Text", (0, 2), stretch=True, comps=[text("", 30)])])]),
+        purchase])
+
+
+def special_offer():
+    kids = [
+        node("Text_Info", (0, 470), (760, 70), comps=[text("Stock up and keep playing", 44, SLATE)]),
+        offer_card("Offer_0", 270, "Panel"),
+        offer_card("Offer_1", -60, "Panel"),
+        offer_card("Offer_2", -390, "Panel"),
+        close_button(),
+    ]
+    tree = page("SpecialOfferPanel", [panel((900, 1360), kids, "Special offer")],
+                [("Offer_0", "UISpecialOfferItem"), ("Offer_1", "UISpecialOfferItem"),
+                 ("Offer_2", "UISpecialOfferItem"), ("Button_Close", "Button")])
+    write_json("UI/SpecialOfferPanel.prefab.json", tree)
+
+
 def main():
     bg_panel()
     skins()
@@ -474,6 +581,8 @@ def main():
     vip_reward()
     rate()
     privacy()
+    shop()
+    special_offer()
 
 
 if __name__ == "__main__":

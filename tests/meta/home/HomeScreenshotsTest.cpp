@@ -47,7 +47,8 @@ TEST_F(HomeScreenshots, EveryPageDraws) {
     for (const Shot& shot :
          {Shot{"SettingPanel", {}}, Shot{"WelcomeBackPanel", 7}, Shot{"DailyBonusPanel", {}},
           Shot{"DailyBonusRewardPanel", twoItems}, Shot{"VIPDailyRewardPanel", {}}, Shot{"RatePanel", {}},
-          Shot{"PrivacyPanel", {}}, Shot{"SkinPanel", {}}}) {
+          Shot{"PrivacyPanel", {}}, Shot{"SkinPanel", {}}, Shot{"ShopPanel", {}},
+          Shot{"SpecialOfferPanel", EPropType::Magnet}}) {
         Open(shot.id, shot.arg);
         Frames(5);
         Shoot(shot.id);
