@@ -29,6 +29,19 @@ bool ParseSeconds(const std::string& text, double& out) {
     }
 }
 
+// "1080x1920"; each side within what a window or a picture can reasonably have.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    constexpr int kMin = 16, kMax = 8192;
+    if (w < kMin || h < kMin || w > kMax || h > kMax) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -39,6 +52,7 @@ std::string UsageText() {
            "  --fixed-dt S        advance every frame by exactly S seconds\n"
            "  --data-dir DIR      saves, logs and analytics (default: the per-user data folder)\n"
            "  --screenshot FILE   write the last frame to FILE as PNG\n"
+           "  --size WxH          window and screenshot size in pixels (window default 540x960)\n"
            "  --input FILE        play scripted pointer actions from FILE\n"
            "  --server URL        game server address (none: offline)\n"
            "  --demo              open the engine demo scene\n"
@@ -59,6 +73,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          [&](const std::string& v) { return ParseSeconds(v, o.fixedDt) && o.fixedDt > 0 && o.fixedDt <= 1; }},
         {"--data-dir", [&](const std::string& v) { return !(o.dataDir = v).empty(); }},
         {"--screenshot", [&](const std::string& v) { return !(o.screenshot = v).empty(); }},
+        {"--size", [&](const std::string& v) { return ParseSize(v, o.width, o.height); }},
         {"--input", [&](const std::string& v) { return !(o.inputScript = v).empty(); }},
         {"--server", [&](const std::string& v) { return !(o.server = v).empty(); }},
         {"--autoplay", [&](const std::string& v) { return ParseNumber(v, o.autoplay) && o.autoplay > 0; }},

@@ -25,6 +25,9 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     DesktopAdAnswer ads = DesktopAdAnswer::Grant;  // how the desktop ad network answers
     std::string mode = "main";                     // the bot's game mode
+    // Window and screenshot size in pixels; 0: the window's 540 x 960, 1080 x 1920 headless.
+    int width = 0;
+    int height = 0;
 };
 
 struct ParseResult {

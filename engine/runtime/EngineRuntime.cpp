@@ -67,7 +67,7 @@ bool EngineRuntime::Start(std::string& error) {
     app_ = std::make_unique<Application>(config);
 
     if (options_.headless) {
-        Screen::Set(1080, 1920);
+        Screen::Set(options_.width > 0 ? options_.width : 1080, options_.height > 0 ? options_.height : 1920);
         renderer_ = std::make_unique<NullRenderer>();
     } else {
         SdlInputSource::ApplyHints();
@@ -82,11 +82,17 @@ bool EngineRuntime::Start(std::string& error) {
             error = "no display found: the game needs a window; run with --headless";
             return false;
         }
-        auto window = SdlWindowRenderer::Create();
+        WindowSettings settings;
+        if (options_.width > 0) settings.width = options_.width;
+        if (options_.height > 0) settings.height = options_.height;
+        auto window = SdlWindowRenderer::Create(settings);
         if (!window) {
             error = "no window could be opened; run with --headless";
             return false;
         }
+        // The scene is built before the first frame measures the window, and the canvas decides
+        // its scaling from the screen once, when it is made.
+        Screen::Set(settings.width, settings.height, Screen::dpi);
         renderer_ = std::move(window);
     }
 

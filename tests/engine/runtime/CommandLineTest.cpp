@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, ParsesEveryOption) {
     auto r = ParseCommandLine({"--headless", "--frames", "60", "--data-dir=/tmp/d", "--screenshot", "s.png",
                                "--fixed-dt", "0.016", "--seed", "42", "--autoplay", "3", "--server",
-                               "http://x", "--ads", "hang"});
+                               "http://x", "--ads", "hang", "--size", "1536x2048"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 60);
@@ -19,14 +19,34 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(r.options->autoplay, 3);
     EXPECT_EQ(r.options->server, "http://x");
     EXPECT_EQ(r.options->ads, DesktopAdAnswer::Hang);
+    EXPECT_EQ(r.options->width, 1536);
+    EXPECT_EQ(r.options->height, 2048);
+    EXPECT_EQ(ParseCommandLine({}).options->width, 0);
     EXPECT_EQ(ParseCommandLine({}).options->ads, DesktopAdAnswer::Grant);
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"},         {"--frames", "abc"}, {"--frames", "-3"}, {"--frames", "10x"},
-        {"--seconds", "nan"}, {"--fixed-dt", "0"}, {"--bogus"},        {"--headless=1"},
-        {"--seed", "-1"},     {"--data-dir", ""},  {"--ads", "Grant"}, {"--ads", ""},
+        {"--frames"},
+        {"--frames", "abc"},
+        {"--frames", "-3"},
+        {"--frames", "10x"},
+        {"--seconds", "nan"},
+        {"--fixed-dt", "0"},
+        {"--bogus"},
+        {"--headless=1"},
+        {"--seed", "-1"},
+        {"--data-dir", ""},
+        {"--ads", "Grant"},
+        {"--ads", ""},
+        {"--size", "1080"},
+        {"--size", "x1920"},
+        {"--size", "1080x"},
+        {"--size", "0x960"},
+        {"--size", "-5x9"},
+        {"--size", "1080X1920"},
+        {"--size", "99999x99999"},
+        {"--size", "1080x1920x3"},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);
