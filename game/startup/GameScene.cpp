@@ -11,6 +11,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/startup/GameMain.h"
 #include "game/startup/GameTypes.h"
+#include "ui/adapt/AdaptiveScreen.h"
 #include "ui/input/GameEventSystem.h"
 
 namespace quell {
@@ -42,7 +43,8 @@ void BuildUiRoot(engine::Scene& scene, engine::GameObject& gameMain) {
     auto* scaler = uiRoot->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({1080.0f, 1920.0f});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    // Screens narrower than the reference scale with their width, the others with their height.
+    uiRoot->AddComponent<AdaptiveScreen>();
     uiRoot->AddComponent<engine::GraphicRaycaster>();
 }
 

@@ -9,12 +9,14 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/startup/GameMain.h"
 #include "game/startup/GameScene.h"
 #include "tests/core/framework_support/AppFixture.h"
+#include "ui/adapt/AdaptiveScreen.h"
 
 namespace quell {
 namespace {
@@ -64,6 +66,30 @@ TEST_F(GameSceneTest, TheUiCameraStaysPutWhileTheCanvasFollowsIt) {
         EXPECT_NEAR(now.z, start.z, 1e-3f);
     }
     EXPECT_NEAR(uiRoot->rectTransform()->size().x, 1080.0f, 0.5f);
+}
+
+// The main canvas picks its scaling from the screen's shape, so the 1080 x 1920 reference always
+// fits inside the screen: tall phones gain height, tablets gain width, nothing is cut off.
+TEST_F(GameSceneTest, TheMainCanvasKeepsTheWholeReferenceOnEveryScreenShape) {
+    auto* adaptive = uiRoot->GetComponent<AdaptiveScreen>();
+    auto* scaler = uiRoot->GetComponent<engine::CanvasScaler>();
+    ASSERT_TRUE(adaptive && scaler);
+    EXPECT_EQ(AdaptiveScreen::canvasScaler.get(), scaler);
+    EXPECT_EQ(scaler->matchWidthOrHeight(), 1.0f) << "the reference shape itself scales with the height";
+    struct Shape {
+        int w, h;
+        float match, rootW, rootH;
+    };
+    auto* canvas = uiRoot->GetComponent<engine::Canvas>();
+    for (const Shape& shape : {Shape{1080, 2400, 0.0f, 1080, 2400}, Shape{1536, 2048, 1.0f, 1440, 1920},
+                               Shape{540, 960, 1.0f, 1080, 1920}, Shape{720, 1600, 0.0f, 1080, 2400}}) {
+        engine::Screen::Set(shape.w, shape.h);
+        adaptive->Awake();  // what a canvas made on this screen decides
+        canvas->UpdateRootLayout();
+        EXPECT_EQ(scaler->matchWidthOrHeight(), shape.match) << shape.w << "x" << shape.h;
+        EXPECT_NEAR(uiRoot->rectTransform()->size().x, shape.rootW, 0.5f) << shape.w << "x" << shape.h;
+        EXPECT_NEAR(uiRoot->rectTransform()->size().y, shape.rootH, 0.5f) << shape.w << "x" << shape.h;
+    }
 }
 
 TEST_F(GameSceneTest, PointsOnTheScreenHitTheUi) {
