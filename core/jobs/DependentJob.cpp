@@ -1,5 +1,7 @@
 #include "core/jobs/DependentJob.h"
 
+#include <unordered_map>
+
 #include <fmt/format.h>
 
 #include "core/routine/RoutineRunner.h"
@@ -11,6 +13,14 @@
 namespace quell {
 
 namespace {
+
+// The started jobs' own references. Kept outside the jobs, so a job whose frame loop went away
+// before it ended (a test torn down mid-round) is still reachable rather than a cycle; never freed
+// at exit, since a job's destructor may reach engine objects already gone by then.
+std::unordered_map<const DependentJob*, std::shared_ptr<DependentJob>>& StartedJobs() {
+    static auto* jobs = new std::unordered_map<const DependentJob*, std::shared_ptr<DependentJob>>();
+    return *jobs;
+}
 
 std::string Ms(std::int64_t ms) {
     return fmt::format("{:.2f}", static_cast<double>(ms));
@@ -72,11 +82,16 @@ void DependentJob::StopStopwatch() {
 void DependentJob::BeginWaiting() {
     _stopwatch = {true, true, engine::Time::realtimeSinceStartup(), 0.0};
     status_ = JobStatus::Waiting;
-    keepAlive_ = shared_from_this();
+    StartedJobs()[this] = shared_from_this();
 }
 
 std::shared_ptr<DependentJob> DependentJob::TakeKeepAlive() {
-    return std::move(keepAlive_);
+    auto& jobs = StartedJobs();
+    auto found = jobs.find(this);
+    if (found == jobs.end()) return nullptr;
+    std::shared_ptr<DependentJob> keep = std::move(found->second);
+    jobs.erase(found);
+    return keep;
 }
 
 void DependentJob::Start() {
@@ -106,7 +121,7 @@ void DependentJob::WatchEnding(DependencyHooks& hook, DependentJob& dependency) 
     hook.ended = dependency.endedEvent_.Add([self](DependentJob& ended) {
         auto job = self.lock();
         if (job && ended.status() != JobStatus::Success && job->status_ == JobStatus::Waiting)
-            job->keepAlive_.reset();
+            job->TakeKeepAlive();
     });
 }
 

@@ -124,7 +124,6 @@ private:
     std::vector<DependencyHooks> hooks_;
     // Fired at every ending, success or not, for the jobs that wait on this one.
     JobEvent<DependentJob&> endedEvent_;
-    std::shared_ptr<DependentJob> keepAlive_;
     bool executionScheduled_ = false;
     bool disposed_ = false;
 };
