@@ -104,20 +104,26 @@ void MachineGuideMaskImage::OnPopulateMesh(engine::VertexHelper& vh) {
         const float y0 = ys[j];
         const float y1 = ys[j + 1];
         const float cy = (y0 + y1) * 0.5f;
-        std::optional<float> runStart;
+        // A flag beside the start rather than an optional: g++ -O3 takes the optional's value
+        // for uninitialised here.
+        float runStart = 0.0f;
+        bool inRun = false;
         for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
             const float cx = (xs[i] + xs[i + 1]) * 0.5f;
             const bool inHole =
                 std::any_of(builtHoles_.begin(), builtHoles_.end(), [cx, cy](const engine::Rect& h) {
                     return cx > h.xMin() && cx < h.xMax() && cy > h.yMin() && cy < h.yMax();
                 });
-            if (!inHole && !runStart) runStart = xs[i];
-            if (inHole && runStart) {
-                quad(*runStart, y0, xs[i], y1);
-                runStart.reset();
+            if (!inHole && !inRun) {
+                runStart = xs[i];
+                inRun = true;
+            }
+            if (inHole && inRun) {
+                quad(runStart, y0, xs[i], y1);
+                inRun = false;
             }
         }
-        if (runStart) quad(*runStart, y0, xs.back(), y1);
+        if (inRun) quad(runStart, y0, xs.back(), y1);
     }
 }
 
