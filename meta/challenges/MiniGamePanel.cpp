@@ -43,8 +43,10 @@ void MiniGamePanel::OnInit() {
                                                       {view->BtnShape4.get(), 4}, {view->BtnShape5.get(), 5},
                                                       {view->BtnShape6.get(), 6}, {view->BtnShape7.get(), 7}};
     engine::Ref<UIController> self(this);
-    for (auto [button, shape] : shapes) {
+    for (const auto& [button, id] : shapes) {
         if (!button) continue;
+        // A named copy: clang 14 cannot capture a structured binding.
+        const int shape = id;
         button->onClick.AddListener([self, shape] {
             if (auto* page = dynamic_cast<MiniGamePanel*>(self.get())) page->StartShape(shape);
         });
