@@ -9,7 +9,7 @@
 #include "meta/lobby/LobbyPanel.h"
 #include "meta/settings/SettingPanel.h"
 #include "meta/shop/ShopPanel.h"
-#include "meta/shop/SpecialOfferPanel.h"
+#include "meta/shop/OfferPanel.h"
 #include "meta/skins/BGPanel.h"
 #include "meta/skins/SkinPanel.h"
 #include "meta/vip/VIPDailyRewardPanel.h"

@@ -567,7 +567,7 @@ def special_offer():
     tree = page("SpecialOfferPanel", [panel((900, 1360), kids, "Special offer")],
                 [("Offer_0", "UISpecialOfferItem"), ("Offer_1", "UISpecialOfferItem"),
                  ("Offer_2", "UISpecialOfferItem"), ("Button_Close", "Button")])
-    write_json("UI/SpecialOfferPanel.prefab.json", tree)
+    write_json("UI/OfferPanel.prefab.json", tree)
 
 
 def main():

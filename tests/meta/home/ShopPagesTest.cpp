@@ -4,7 +4,7 @@
 #include "data/user/UserDataManager.h"
 #include "engine/scene/GameObject.h"
 #include "meta/shop/ShopPanel.h"
-#include "meta/shop/SpecialOfferPanel.h"
+#include "meta/shop/OfferPanel.h"
 #include "tests/meta/home/HomeFixture.h"
 #include "ui/shop/UIShopPack.h"
 #include "ui/shop/UIShopProp.h"

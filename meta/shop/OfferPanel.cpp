@@ -1,4 +1,4 @@
-#include "meta/shop/SpecialOfferPanel.h"
+#include "meta/shop/OfferPanel.h"
 
 #include "core/events/EventManager.h"
 #include "core/log/QLog.h"
