@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test build setup bench fuzz clean format
+.PHONY: run test build setup bench fuzz clean format format-check
 
 setup:
 	@scripts/setup
@@ -16,7 +16,7 @@ run: setup
 	@cmake --build --preset release -j $(JOBS) --target quellbrook
 	@scripts/run-game build/release/app/quellbrook $(ARGS)
 
-test: setup
+test: setup format-check
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
 	@ctest --preset debug
@@ -32,8 +32,14 @@ fuzz: setup
 	@cmake --build --preset fuzz -j $(JOBS)
 	@scripts/run-fuzzers build/fuzz/fuzz
 
+SOURCES = find engine core ui data game meta services app tests bench fuzz -name '*.h' -o -name '*.cpp'
+
 format:
-	@find engine core ui data game meta services app tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	@$(SOURCES) | xargs clang-format -i
+
+# Fails on the first file that differs from the repository's .clang-format.
+format-check: setup
+	@$(SOURCES) | xargs clang-format --dry-run --Werror
 
 clean:
 	@rm -rf build

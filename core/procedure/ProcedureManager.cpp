@@ -56,7 +56,8 @@ bool ProcedureManager::StartJob(const DependentJob::Ptr& job, std::string_view w
         return false;
     }
     StartedJob started{job};
-    started.failed = job->JobFailedEvent.Add([this, onFailed](DependentJob& done) { (this->*onFailed)(done); });
+    started.failed =
+        job->JobFailedEvent.Add([this, onFailed](DependentJob& done) { (this->*onFailed)(done); });
     started.complete =
         job->JobCompleteEvent.Add([this, onComplete](DependentJob& done) { (this->*onComplete)(done); });
     std::erase_if(startedJobs_, [](const StartedJob& s) { return s.job.expired(); });

@@ -36,7 +36,9 @@ void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
 
 namespace {
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 }  // namespace
 
@@ -56,8 +58,8 @@ LocalDateTime IWallClock::ToLocal(std::int64_t unixMillis) const {
 }
 
 std::int64_t IWallClock::FromLocal(const LocalDateTime& t) const {
-    std::int64_t localSeconds = DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 +
-                                t.second;
+    std::int64_t localSeconds =
+        DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
     // The offset depends on the instant; two passes settle it across a daylight-saving edge.
     std::int64_t guess = localSeconds - UtcOffsetSeconds(localSeconds);
     guess = localSeconds - UtcOffsetSeconds(guess);

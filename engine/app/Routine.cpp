@@ -54,7 +54,9 @@ void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
     h.promise().state->ready = condition;
 }
 
-bool WaitForTask::await_ready() const noexcept { return !task || task->IsDone(); }
+bool WaitForTask::await_ready() const noexcept {
+    return !task || task->IsDone();
+}
 
 void WaitForTask::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
     auto t = task;
@@ -65,14 +67,18 @@ namespace {
 RoutineScheduler* g_current = nullptr;
 }
 
-RoutineScheduler::RoutineScheduler() : previous_(g_current) { g_current = this; }
+RoutineScheduler::RoutineScheduler() : previous_(g_current) {
+    g_current = this;
+}
 
 RoutineScheduler::~RoutineScheduler() {
     StopEverything();
     if (g_current == this) g_current = previous_;
 }
 
-RoutineScheduler* RoutineScheduler::Current() { return g_current; }
+RoutineScheduler* RoutineScheduler::Current() {
+    return g_current;
+}
 
 bool RoutineScheduler::HostAlive(const Ref<Component>& host) {
     Component* c = host.get();
@@ -150,7 +156,9 @@ void RoutineScheduler::Tick() {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), finished), entries_.end());
 }
 
-std::size_t RoutineScheduler::runningCount() const { return entries_.size(); }
+std::size_t RoutineScheduler::runningCount() const {
+    return entries_.size();
+}
 
 RoutineId StartRoutine(Component& host, Routine routine) {
     RoutineScheduler* s = RoutineScheduler::Current();

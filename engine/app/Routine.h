@@ -24,7 +24,8 @@ struct RoutineState {
 }  // namespace detail
 
 // A frame-spanning routine written as a coroutine:
-//   Routine Blink(Image* img) { for (;;) { img->SetEnabled(!img->enabled()); co_await WaitForSeconds(0.5f); } }
+//   Routine Blink(Image* img) { for (;;) { img->SetEnabled(!img->enabled()); co_await WaitForSeconds(0.5f); }
+//   }
 // Started on a host component; it stops when the host is destroyed or its object deactivated.
 class Routine {
 public:
@@ -33,7 +34,9 @@ public:
         RoutineScheduler* scheduler = nullptr;
         Ref<Component> host;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

@@ -12,7 +12,7 @@ public:
     static float unscaledDeltaTime() { return unscaledDeltaTime_; }  // seconds
     static double time() { return time_; }                           // scaled time since start
     static double unscaledTime() { return unscaledTime_; }
-    static double realtimeSinceStartup() { return realtime_; }       // runs while paused too
+    static double realtimeSinceStartup() { return realtime_; }  // runs while paused too
     static std::int64_t frameCount() { return frameCount_; }
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }

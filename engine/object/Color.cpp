@@ -38,7 +38,8 @@ std::optional<Color> Color::Parse(std::string_view text) {
         if (HexDigit(c) < 0) return std::nullopt;
     std::uint8_t v[4] = {255, 255, 255, 255};
     if (text.size() <= 4) {
-        for (std::size_t i = 0; i < text.size(); ++i) v[i] = static_cast<std::uint8_t>(HexDigit(text[i]) * 17);
+        for (std::size_t i = 0; i < text.size(); ++i)
+            v[i] = static_cast<std::uint8_t>(HexDigit(text[i]) * 17);
     } else {
         for (std::size_t i = 0; i < text.size() / 2; ++i)
             v[i] = static_cast<std::uint8_t>(HexDigit(text[2 * i]) * 16 + HexDigit(text[2 * i + 1]));

@@ -13,6 +13,8 @@ Object::Object(std::string name)
       name_(std::move(name)),
       handle_(std::make_shared<detail::Handle>(detail::Handle{this})) {}
 
-Object::~Object() { handle_->object = nullptr; }
+Object::~Object() {
+    handle_->object = nullptr;
+}
 
 }  // namespace engine

@@ -25,12 +25,12 @@ public:
     Ref(std::nullptr_t) {}
 
     template <class U>
-        requires std::derived_from<U, Object> && std::convertible_to<U*, T*>
-    Ref(U* object) : handle_(object ? object->handle() : nullptr), ptr_(object) {}
+    requires std::derived_from<U, Object> && std::convertible_to<U*, T*> Ref(U* object)
+        : handle_(object ? object->handle() : nullptr), ptr_(object) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : handle_(other.handle_), ptr_(other.ptr_) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other)
+        : handle_(other.handle_), ptr_(other.ptr_) {}
 
     // A Ref to an interface of an object: `object` and `as` must be the same instance.
     static Ref FromInterface(const Object* object, T* as) {

@@ -4,18 +4,30 @@ namespace engine {
 
 const char* ToString(ValueKind kind) {
     switch (kind) {
-        case ValueKind::None: return "none";
-        case ValueKind::Bool: return "bool";
-        case ValueKind::Int: return "int";
-        case ValueKind::Float: return "float";
-        case ValueKind::String: return "string";
-        case ValueKind::Vec2: return "vec2";
-        case ValueKind::Vec3: return "vec3";
-        case ValueKind::Vec4: return "vec4";
-        case ValueKind::Color: return "color";
-        case ValueKind::Object: return "object";
-        case ValueKind::Json: return "json";
-        case ValueKind::ObjectList: return "object list";
+        case ValueKind::None:
+            return "none";
+        case ValueKind::Bool:
+            return "bool";
+        case ValueKind::Int:
+            return "int";
+        case ValueKind::Float:
+            return "float";
+        case ValueKind::String:
+            return "string";
+        case ValueKind::Vec2:
+            return "vec2";
+        case ValueKind::Vec3:
+            return "vec3";
+        case ValueKind::Vec4:
+            return "vec4";
+        case ValueKind::Color:
+            return "color";
+        case ValueKind::Object:
+            return "object";
+        case ValueKind::Json:
+            return "json";
+        case ValueKind::ObjectList:
+            return "object list";
     }
     return "?";
 }

@@ -113,12 +113,12 @@ struct ValueTraits<std::string> {
     static std::string From(const Value& v) { return v.AsString(); }
 };
 
-#define ENGINE_VALUE_TRAIT(Type, Kind, Getter)                       \
-    template <>                                                      \
-    struct ValueTraits<Type> {                                       \
-        static constexpr ValueKind kind = ValueKind::Kind;           \
-        static Value To(const Type& v) { return v; }                 \
-        static Type From(const Value& v) { return v.Getter(); }      \
+#define ENGINE_VALUE_TRAIT(Type, Kind, Getter)                  \
+    template <>                                                 \
+    struct ValueTraits<Type> {                                  \
+        static constexpr ValueKind kind = ValueKind::Kind;      \
+        static Value To(const Type& v) { return v; }            \
+        static Type From(const Value& v) { return v.Getter(); } \
     };
 ENGINE_VALUE_TRAIT(glm::vec2, Vec2, AsVec2)
 ENGINE_VALUE_TRAIT(glm::vec3, Vec3, AsVec3)

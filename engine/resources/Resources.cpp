@@ -31,11 +31,17 @@ void Resources::UnloadUnused() {
     for (auto& hook : UnloadHooks()) hook();
 }
 
-void Resources::AddUnloadHook(std::function<void()> trim) { UnloadHooks().push_back(std::move(trim)); }
+void Resources::AddUnloadHook(std::function<void()> trim) {
+    UnloadHooks().push_back(std::move(trim));
+}
 
-void Resources::SetRoot(std::filesystem::path root) { Root() = std::move(root); }
+void Resources::SetRoot(std::filesystem::path root) {
+    Root() = std::move(root);
+}
 
-const std::filesystem::path& Resources::root() { return Root(); }
+const std::filesystem::path& Resources::root() {
+    return Root();
+}
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
                                                         std::initializer_list<std::string_view> extensions) {

@@ -103,7 +103,9 @@ public:
     void Poll();
     std::size_t pendingRequests() const;
     // The client every request of the game goes through.
-    engine::HttpClient& http() { return *http_; }
+    engine::HttpClient& http() {
+        return *http_;
+    }
     // The first few characters of an id, for log lines.
     static std::string Shorten(std::string_view id);
 

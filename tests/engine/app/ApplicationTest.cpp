@@ -40,7 +40,8 @@ TEST(Application, RunsEveryFrameStepInTheFixedOrder) {
     Application app(Fixed(0.1), std::make_unique<ManualFrameClock>());
     for (auto phase : {FramePhase::Poll, FramePhase::Input, FramePhase::Tween, FramePhase::DelayedCalls,
                        FramePhase::Render}) {
-        app.AddHook(phase, "hook", [phase] { g_order.push_back("hook" + std::to_string(static_cast<int>(phase))); });
+        app.AddHook(phase, "hook",
+                    [phase] { g_order.push_back("hook" + std::to_string(static_cast<int>(phase))); });
     }
     GameObject* go = app.scene().CreateObject("o");
     Recorder* main = AddRecorder(go, "main");

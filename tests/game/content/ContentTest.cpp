@@ -11,8 +11,8 @@
 
 #include "core/audio/AudioConst.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/anim/Renderer.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Template.h"
@@ -92,16 +92,34 @@ TEST_F(BoardContent, EveryPictureTheTemplatesNameExists) {
 
 // The board page's node names are its contract with the page's view.
 TEST_F(BoardContent, TheBoardPageBindsEveryNodeOfItsView) {
-    const std::set<std::string> expected = {
-        "Button_Setting", "Slot", "DiceLayer", "AnimLayer", "DicePool", "Hand", "HandGizmos", "FakeSlot",
-        "TxtScore", "TxtTarget", "NextRoot", "RayMask", "Diamond", "HeatEffect", "SmokePuffs", "SmokePuffs1",
-        "SmokePuffs2", "HartScore", "HartTail", "GemLightEffect", "MachineGuideMask", "GuideHoles",
-        "ComboRoot", "SpawnerRectTrans", "PropsRectTrans", "RewardBox", "ComboGem", "FullEffect", "ComboFull",
-        "FullTail", "FullScore", "FullLightEffect", "SlotPanelRoot", "EffectRoot", "limitTime",
-        "LimitTimeRoot", "ComboLimit", "NormalScore", "GemHalo", "ScoreTail", "ScoreTail1", "ScoreTail2",
-        "GiftSlider", "CurrentScoreSlider", "TopScore", "CollectRoot", "EmojiEffect", "EmojiTail",
-        "TextCollect", "TargetIcon", "OverMaxUI", "ButtonBox", "CgBoxTip", "ChainAndIceImage", "TextSave",
-        "SaveChainDiceRoot"};
+    const std::set<std::string> expected = {"Button_Setting",   "Slot",
+                                            "DiceLayer",        "AnimLayer",
+                                            "DicePool",         "Hand",
+                                            "HandGizmos",       "FakeSlot",
+                                            "TxtScore",         "TxtTarget",
+                                            "NextRoot",         "RayMask",
+                                            "Diamond",          "HeatEffect",
+                                            "SmokePuffs",       "SmokePuffs1",
+                                            "SmokePuffs2",      "HartScore",
+                                            "HartTail",         "GemLightEffect",
+                                            "MachineGuideMask", "GuideHoles",
+                                            "ComboRoot",        "SpawnerRectTrans",
+                                            "PropsRectTrans",   "RewardBox",
+                                            "ComboGem",         "FullEffect",
+                                            "ComboFull",        "FullTail",
+                                            "FullScore",        "FullLightEffect",
+                                            "SlotPanelRoot",    "EffectRoot",
+                                            "limitTime",        "LimitTimeRoot",
+                                            "ComboLimit",       "NormalScore",
+                                            "GemHalo",          "ScoreTail",
+                                            "ScoreTail1",       "ScoreTail2",
+                                            "GiftSlider",       "CurrentScoreSlider",
+                                            "TopScore",         "CollectRoot",
+                                            "EmojiEffect",      "EmojiTail",
+                                            "TextCollect",      "TargetIcon",
+                                            "OverMaxUI",        "ButtonBox",
+                                            "CgBoxTip",         "ChainAndIceImage",
+                                            "TextSave",         "SaveChainDiceRoot"};
     auto page = Instantiate("UI/MachinePanelX");
     ASSERT_TRUE(page);
     const UIMono* mono = page->GetComponent<UIMono>();
@@ -188,7 +206,7 @@ TEST_F(BoardContent, TheMainBoardLayoutHasTwentyFiveSlotsAndADieTemplate) {
     const UIMono* mono = die->GetComponent<UIMono>();
     ASSERT_TRUE(mono);
     EXPECT_EQ(Keys(*mono), (std::set<std::string>{"ImgDice", "EffectRoot", "TetTest", "Mask", "Anim",
-                                                   "ColorEffect", "ice", "chain", "ChainDie", "IceBroke"}));
+                                                  "ColorEffect", "ice", "chain", "ChainDie", "IceBroke"}));
     for (const auto& value : mono->valueList) EXPECT_TRUE(value);
 }
 
@@ -240,12 +258,15 @@ TEST_F(BoardContent, TheNextPreviewDrawsASingleDieAndAPairInsideItsBoxWhereTheHa
         // Centred in the box as a group, and a pair's dice side by side, not on top of each other.
         const float left = drawn.front()[0].x, right = drawn.back()[2].x;
         EXPECT_NEAR((left + right) / 2, (boxCorners[0].x + boxCorners[2].x) / 2, 0.5f);
-        EXPECT_NEAR((drawn.front()[0].y + drawn.front()[2].y) / 2, (boxCorners[0].y + boxCorners[2].y) / 2, 0.5f);
+        EXPECT_NEAR((drawn.front()[0].y + drawn.front()[2].y) / 2, (boxCorners[0].y + boxCorners[2].y) / 2,
+                    0.5f);
         if (drawn.size() == 2) {
             EXPECT_LE(drawn[0][2].x, drawn[1][0].x + 0.01f);
         }
         // The hand's new dice fly in from the preview: die i starts where preview die i is drawn.
-        const auto centre = [](const std::array<glm::vec3, 4>& corners) { return (corners[0] + corners[2]) / 2.0f; };
+        const auto centre = [](const std::array<glm::vec3, 4>& corners) {
+            return (corners[0] + corners[2]) / 2.0f;
+        };
         const glm::vec3 pageBox = centre(area->rectTransform()->GetWorldCorners());
         for (std::size_t i = 0; drawn.size() == 2 && i < drawn.size(); ++i) {
             const engine::GameObject* start =
@@ -278,10 +299,11 @@ TEST(DiceAtlases, EverySpriteTheGetterCanNameExists) {
                     for (bool digits : {false, true})
                         for (int skin : {1, 2, 3})
                             for (int emoji : {0, 1, 2}) {
-                                const SpriteName where =
-                                    SpriteGetter::DiceSpriteName(value, mode.type, frozen, grey, digits, skin, emoji);
+                                const SpriteName where = SpriteGetter::DiceSpriteName(
+                                    value, mode.type, frozen, grey, digits, skin, emoji);
                                 ++checked;
-                                EXPECT_TRUE(engine::Resources::LoadSprite("Atlas/" + where.atlas + "/" + where.name))
+                                EXPECT_TRUE(
+                                    engine::Resources::LoadSprite("Atlas/" + where.atlas + "/" + where.name))
                                     << where.atlas << "/" << where.name;
                             }
     EXPECT_GT(checked, 0);
@@ -295,13 +317,28 @@ TEST(DiceAtlases, EverySkinHasTheSlotAndBoardBackgrounds) {
 }
 
 TEST(BoardSounds, EverySoundTheCodeNamesExists) {
-    const std::string_view sounds[] = {
-        AudioConst::CLICK, AudioConst::COLLECT_REWARDS, AudioConst::COUNT_DOWN, AudioConst::DICE_ADJUST,
-        AudioConst::DICE_DIAMOND_FINISH, AudioConst::DICE_DIAMOND_ON, AudioConst::DICE_DIAMOND_ON1,
-        AudioConst::DICE_DIAMOND_ON2, AudioConst::DICE_MERGE1, AudioConst::DICE_MERGE2, AudioConst::DICE_MERGE3,
-        AudioConst::DICE_MERGE4, AudioConst::DICE_DROP, AudioConst::HAMMER, AudioConst::MAGNET,
-        AudioConst::NEXT_SCORE, AudioConst::REACHED_SCORE, AudioConst::SPIN_WHEEL, AudioConst::UNDO,
-        AudioConst::GAMEOVER, AudioConst::OPEN_BOX, AudioConst::CHALLENGES_WIN};
+    const std::string_view sounds[] = {AudioConst::CLICK,
+                                       AudioConst::COLLECT_REWARDS,
+                                       AudioConst::COUNT_DOWN,
+                                       AudioConst::DICE_ADJUST,
+                                       AudioConst::DICE_DIAMOND_FINISH,
+                                       AudioConst::DICE_DIAMOND_ON,
+                                       AudioConst::DICE_DIAMOND_ON1,
+                                       AudioConst::DICE_DIAMOND_ON2,
+                                       AudioConst::DICE_MERGE1,
+                                       AudioConst::DICE_MERGE2,
+                                       AudioConst::DICE_MERGE3,
+                                       AudioConst::DICE_MERGE4,
+                                       AudioConst::DICE_DROP,
+                                       AudioConst::HAMMER,
+                                       AudioConst::MAGNET,
+                                       AudioConst::NEXT_SCORE,
+                                       AudioConst::REACHED_SCORE,
+                                       AudioConst::SPIN_WHEEL,
+                                       AudioConst::UNDO,
+                                       AudioConst::GAMEOVER,
+                                       AudioConst::OPEN_BOX,
+                                       AudioConst::CHALLENGES_WIN};
     for (std::string_view name : sounds) {
         const std::string path = "Audio/sound_" + std::string(name);
         EXPECT_TRUE(engine::Resources::LoadAudioClip(path)) << path;
