@@ -41,7 +41,7 @@
 #include "services/network/LoginManager.h"
 #include "services/network/NetworkManager.h"
 #include "services/remote/RemoteConfigHandleManager.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 #include "ui/pages/UIPageManager.h"
 
 namespace quell {

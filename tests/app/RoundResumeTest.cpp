@@ -53,7 +53,7 @@
 #include "game/startup/PlayLogic.h"
 #include "meta/achievements/AchievementManager.h"
 #include "services/ads/AdsManager.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 #include "ui/framework/UIMono.h"
 #include "ui/pages/UIPage.h"
 #include "ui/pages/UIPageManager.h"

@@ -18,8 +18,8 @@
 #include "game/startup/GameScene.h"
 #include "services/network/LoginManager.h"
 #include "services/network/NetworkManager.h"
-#include "tests/core/support/CapturedLog.h"
 #include "tests/server/LoopbackGameServer.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 namespace {

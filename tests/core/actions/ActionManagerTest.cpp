@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 namespace {

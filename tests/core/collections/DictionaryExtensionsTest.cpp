@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/object/Object.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 namespace {

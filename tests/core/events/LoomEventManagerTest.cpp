@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/events/loom/EventDispatcher.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell::LoomFramework {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/files/FileTool.h"
 #include "core/files/FileTools.h"
 #include "engine/app/Application.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 namespace {

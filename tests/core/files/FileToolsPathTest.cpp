@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/files/FileTools.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 namespace {

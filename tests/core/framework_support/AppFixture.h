@@ -12,7 +12,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Clocks.h"
 #include "engine/app/Time.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell::testing {
 

@@ -10,7 +10,7 @@
 #include "core/fsm/FsmEvent.h"
 #include "core/fsm/FsmParam.h"
 #include "core/log/QLog.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/log/LogManager.h"
 #include "core/log/VessikLog.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell::LoomFramework {
 namespace {

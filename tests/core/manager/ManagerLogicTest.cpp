@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/manager/ManagerLogic.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/pool/LambdaObject.h"
 #include "core/pool/LambdaObjectPool.h"
 #include "core/pool/MultiKeyDictionary.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 namespace {

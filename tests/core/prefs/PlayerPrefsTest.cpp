@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/prefs/PlayerPrefs.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 namespace {

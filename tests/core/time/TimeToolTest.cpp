@@ -3,8 +3,8 @@
 #include <unordered_set>
 
 #include "core/time/loom/TimeTool.h"
-#include "tests/core/support/CapturedLog.h"
 #include "tests/core/time/WallClockScope.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell::LoomFramework {
 namespace {

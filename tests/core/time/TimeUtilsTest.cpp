@@ -5,8 +5,8 @@
 
 #include "core/time/DateTime.h"
 #include "core/time/TimeUtils.h"
-#include "tests/core/support/CapturedLog.h"
 #include "tests/core/time/WallClockScope.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/random/ScriptedRandom.h"
 #include "engine/app/Clocks.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 namespace {

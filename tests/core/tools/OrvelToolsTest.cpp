@@ -12,7 +12,7 @@
 
 #include "core/random/ScriptedRandom.h"
 #include "engine/object/TypeRegistry.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/random/ScriptedRandom.h"
 #include "core/tools/OrvelTools.h"
 #include "core/tools/VessikAPIExtension.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 namespace {

@@ -12,7 +12,7 @@
 #include "data/settings/GameSetting.h"
 #include "data/storage/StorageManager.h"
 #include "engine/storage/SaveFiles.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 namespace {

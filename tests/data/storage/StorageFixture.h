@@ -17,7 +17,7 @@
 #include "engine/app/Clocks.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFiles.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 

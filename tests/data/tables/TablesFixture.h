@@ -10,7 +10,7 @@
 #include "core/log/LogAgent.h"
 #include "core/log/QLog.h"
 #include "engine/resources/Resources.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell::testing {
 

@@ -8,32 +8,9 @@
 #include "engine/app/Time.h"
 #include "engine/object/Log.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/CapturedLog.h"
 
 namespace engine::anim_testing {
-
-// Collects warning and error lines for the life of the object.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = Log::SetSink([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) lines.emplace_back(line);
-        });
-    }
-    ~LogCapture() { Log::SetSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    bool Contains(std::string_view text) const {
-        for (const auto& l : lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    std::vector<std::string> lines;
-
-private:
-    LogSink previous_;
-};
 
 // A scene whose frames tests step by hand: starts, updates and late updates with a fixed delta.
 class SceneFixture {

@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-using anim_testing::LogCapture;
 using anim_testing::SceneFixture;
+using quell::testing::CapturedLog;
 
 std::shared_ptr<const AnimationClip> Clip(std::string_view json) {
     AnimationClipParseResult r = ParseAnimationClip(json, "test");
@@ -83,14 +83,15 @@ TEST(AnimationClipFile, LengthDefaultsToTheLastKeyAndFilesLoadOnce) {
     EXPECT_FLOAT_EQ(fade->length(), 1.0f);
     EXPECT_TRUE(LoadAnimationClip("Test/Anim/Spin")->loop());
 
-    LogCapture log;
+    CapturedLog log(LogLevel::Warning);
     EXPECT_FALSE(LoadAnimationClip("Test/Anim/Missing"));
     EXPECT_TRUE(log.lines.empty()) << "a missing clip is the caller's to report";
     EXPECT_FALSE(LoadAnimationClip("Test/Anim/Broken"));
     EXPECT_FALSE(LoadAnimationClip("Test/Anim/Broken"));
     ASSERT_EQ(log.lines.size(), 1u) << "a malformed file is reported once";
-    EXPECT_NE(log.lines[0].find("Test/Anim/Broken.anim.json: tracks[0].keys: key 1"), std::string::npos)
-        << log.lines[0];
+    EXPECT_NE(log.lines[0].second.find("Test/Anim/Broken.anim.json: tracks[0].keys: key 1"),
+              std::string::npos)
+        << log.lines[0].second;
 }
 
 class SamplerTest : public ::testing::Test, protected SceneFixture {
@@ -158,7 +159,7 @@ TEST_F(SamplerTest, TracksThatFindNoTargetAreLoggedOnceAndSkipped) {
         {"target": ":Transform.enabled", "keys": [[0, 0]]},
         {"target": "Panel/Icon:Image.sprite", "keys": [[0, 0]]},
         {"target": ":CanvasGroup.alpha", "keys": [[0, 0.5]]}]})");
-    LogCapture log;
+    CapturedLog log(LogLevel::Warning);
     Sample(clip, 0.0f);
     Sample(clip, 0.1f);
     EXPECT_EQ(log.lines.size(), 8u);

@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-using anim_testing::LogCapture;
 using anim_testing::SceneFixture;
+using quell::testing::CapturedLog;
 
 std::shared_ptr<const AnimationClip> Ramp(bool loop = false) {
     AnimationTrack track;
@@ -65,7 +65,7 @@ TEST_F(AnimationTest, PlayStopsTheOthersAndKeepsTheTimeOfOneAlreadyPlaying) {
     EXPECT_FALSE(loop->enabled());
     EXPECT_FLOAT_EQ(loop->time(), 0.0f);
 
-    LogCapture log;
+    CapturedLog log(LogLevel::Warning);
     EXPECT_FALSE(animation->Play("Missing"));
     EXPECT_FALSE(animation->Play()) << "no default clip";
     EXPECT_EQ(log.lines.size(), 2u);
@@ -138,7 +138,7 @@ TEST_F(AnimationTest, TemplatesNameClipsByPathAndPlayTheDefaultOnEnable) {
     Steps(2, 0.125f);
     EXPECT_FLOAT_EQ(panel->FindChild("Icon")->GetComponent<Graphic>()->color().a, 0.75f);
 
-    LogCapture log;
+    CapturedLog log(LogLevel::Warning);
     a->SetWrapModeName("sometimes");
     a->SetClipPaths(nlohmann::json::parse(R"(["Test/Anim/Nope", 3])"));
     EXPECT_EQ(log.lines.size(), 3u);

@@ -13,8 +13,8 @@
 namespace engine {
 namespace {
 
-using anim_testing::LogCapture;
 using anim_testing::SceneFixture;
+using quell::testing::CapturedLog;
 
 std::shared_ptr<const AnimatorController> Controller(std::string_view json) {
     AnimatorControllerParseResult r = ParseAnimatorController(json, "test");
@@ -92,7 +92,7 @@ TEST(AnimatorControllerFile, LoadsWithItsClipsOnce) {
     EXPECT_EQ(layer.FindState(Animator::StringToHash("Shake")), 1);
     EXPECT_EQ(dice->FindParameter("rotate"), 1);
 
-    LogCapture log;
+    CapturedLog log(LogLevel::Warning);
     EXPECT_FALSE(LoadAnimatorController("Test/Anim/None"));
     EXPECT_FALSE(LoadAnimatorController("Test/Anim/BrokenClip"));
     EXPECT_TRUE(log.Contains("Test/Anim/BrokenClip.controller.json: layers[0].states[0].clip"));
@@ -232,7 +232,7 @@ TEST_F(AnimatorTest, PlayJumpsToAStateByNamePathOrHashAtANormalisedTime) {
     EXPECT_EQ(State(), "Shake");
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
 
-    LogCapture log;
+    CapturedLog log(LogLevel::Warning);
     animator->Play("Nope");
     animator->Play("Nope");
     animator->Play("Spin", 3);
@@ -330,7 +330,7 @@ TEST_F(AnimatorTest, ReEnablingStartsOverFromTheDefaults) {
 }
 
 TEST_F(AnimatorTest, MissingParametersAndControllersAreLoggedOnce) {
-    LogCapture log;
+    CapturedLog log(LogLevel::Warning);
     animator->SetTrigger("Shake");
     animator->SetTrigger("Shake");
     EXPECT_FALSE(animator->GetBool("rotate"));

@@ -15,8 +15,8 @@
 namespace engine {
 namespace {
 
-using anim_testing::LogCapture;
 using anim_testing::SceneFixture;
+using quell::testing::CapturedLog;
 using Stop = ParticleSystemStopBehavior;
 
 constexpr float kFrame = 0.125f;
@@ -343,7 +343,7 @@ TEST_F(ParticleTest, TemplatesSetTheModulesAndBadSettingsAreLogged) {
     EXPECT_EQ(copy.emission().bursts, ps->emission().bursts);
     EXPECT_EQ(copy.shapeJson(), ps->shapeJson());
 
-    LogCapture log;
+    CapturedLog log(LogLevel::Warning);
     for (const char* bad : {R"({"duration": 0})", R"({"startLifetime": "long"})", R"({"durration": 1})",
                             R"({"startDelay": {"curve": [[0, 1]]}})", R"({"simulationSpace": "screen"})"})
         ps->SetMainJson(nlohmann::json::parse(bad));

@@ -9,6 +9,8 @@
 #include "engine/object/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -28,16 +30,20 @@ Recorder* AddRecorder(GameObject* go, const std::string& name) {
     return static_cast<Recorder*>(go->AttachComponent(std::move(r)));
 }
 
-ApplicationConfig Fixed(double dt) {
+using quell::testing::CapturedLog;
+using quell::testing::TempFolder;
+
+ApplicationConfig Fixed(const TempFolder& data, double dt) {
     ApplicationConfig c;
-    c.dataDir = std::filesystem::temp_directory_path() / "quell-app-test";
+    c.dataDir = data.path();
     c.fixedDeltaTime = dt;
     return c;
 }
 
 TEST(Application, RunsEveryFrameStepInTheFixedOrder) {
     g_order.clear();
-    Application app(Fixed(0.1), std::make_unique<ManualFrameClock>());
+    TempFolder data;
+    Application app(Fixed(data, 0.1), std::make_unique<ManualFrameClock>());
     for (auto phase : {FramePhase::Poll, FramePhase::Input, FramePhase::Tween, FramePhase::DelayedCalls,
                        FramePhase::Render}) {
         app.AddHook(phase, "hook",
@@ -56,7 +62,8 @@ TEST(Application, RunsEveryFrameStepInTheFixedOrder) {
 }
 
 TEST(Application, FixedStepAndTimeScaleDriveTheClock) {
-    Application app(Fixed(0.02), std::make_unique<ManualFrameClock>());
+    TempFolder data;
+    Application app(Fixed(data, 0.02), std::make_unique<ManualFrameClock>());
     app.Step();
     app.Step();
     EXPECT_EQ(Time::frameCount(), 2);
@@ -70,17 +77,16 @@ TEST(Application, FixedStepAndTimeScaleDriveTheClock) {
 }
 
 TEST(Application, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
-    Application app(Fixed(0.1), std::make_unique<ManualFrameClock>());
+    TempFolder data;
+    Application app(Fixed(data, 0.1), std::make_unique<ManualFrameClock>());
     int after = 0;
     app.AddHook(FramePhase::Input, "bad", [] { throw std::runtime_error("boom"); });
     app.AddHook(FramePhase::Input, "good", [&] { ++after; });
-    std::vector<std::string> logged;
-    auto old = Log::SetSink([&](LogLevel, std::string_view m) { logged.emplace_back(m); });
+    CapturedLog log;
     app.Step();
-    Log::SetSink(old);
     EXPECT_EQ(after, 1);
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_NE(logged[0].find("boom"), std::string::npos);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].second.find("boom"), std::string::npos);
 }
 
 TEST(Application, PauseAndFocusReachComponentsAtTheNextFrame) {
@@ -89,7 +95,8 @@ TEST(Application, PauseAndFocusReachComponentsAtTheNextFrame) {
         void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
         void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
     };
-    Application app(Fixed(0.1), std::make_unique<ManualFrameClock>());
+    TempFolder data;
+    Application app(Fixed(data, 0.1), std::make_unique<ManualFrameClock>());
     auto* l = app.scene().CreateObject("l")->AddComponent<Listener>();
     app.NotifyPause(true);
     app.NotifyFocus(false);
@@ -102,7 +109,8 @@ TEST(Application, PauseAndFocusReachComponentsAtTheNextFrame) {
 }
 
 TEST(Application, WorkerResultsComeBackThroughTheMainThreadQueue) {
-    Application app(Fixed(0.1), std::make_unique<ManualFrameClock>());
+    TempFolder data;
+    Application app(Fixed(data, 0.1), std::make_unique<ManualFrameClock>());
     int seen = 0;
     auto task = app.workers().Run<int>([&app, &seen] {
         app.mainThread().Post([&seen] { seen = 7; });

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using testing::AudioLogCapture;
+using quell::testing::CapturedLog;
 
 void PutLE(Bytes& out, std::uint64_t v, int n) {
     for (int i = 0; i < n; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -148,7 +148,7 @@ TEST(AudioClipInfoReader, EveryCutOfAValidFileIsReadSafely) {
 }
 
 TEST(AudioClipLoading, LoadsTheTestClipOnceAndKnowsItsLength) {
-    AudioLogCapture log;
+    CapturedLog log;
     auto clip = Resources::LoadAudioClip("Test/Audio/sine_100ms");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name(), "sine_100ms");
@@ -158,14 +158,14 @@ TEST(AudioClipLoading, LoadsTheTestClipOnceAndKnowsItsLength) {
     EXPECT_EQ(clip->samples(), 2205);
     EXPECT_NEAR(clip->length(), 0.1f, 1e-6);
     EXPECT_EQ(Resources::LoadAudioClip("Test/Audio/sine_100ms"), clip);
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST(AudioClipLoading, AMissingClipIsNullAndLeftToTheCallerToReport) {
-    AudioLogCapture log;
+    CapturedLog log;
     EXPECT_EQ(Resources::LoadAudioClip("Test/Audio/missing"), nullptr);
     EXPECT_EQ(Resources::LoadAudioClip("../Test/Audio/sine_100ms"), nullptr);
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST(AudioClipLoading, UnloadingDropsClipsNobodyHolds) {

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-using testing::AudioLogCapture;
+using quell::testing::CapturedLog;
 using testing::MakeClip;
 using testing::StepFrame;
 
@@ -127,7 +127,7 @@ TEST_F(AudioSourcePlayback, VolumeIsClampedAndVolumeMuteAndPitchReachTheBackend)
 }
 
 TEST_F(AudioSourcePlayback, WithoutAClipNothingPlaysAndNothingIsLogged) {
-    AudioLogCapture log;
+    CapturedLog log;
     source.Play();
     EXPECT_FALSE(source.isPlaying());
     EXPECT_TRUE(backend.played().empty());
@@ -139,7 +139,7 @@ TEST_F(AudioSourcePlayback, WithoutAClipNothingPlaysAndNothingIsLogged) {
     source.Play();
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(backend.played().size(), 1u);
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(AudioSourcePlayback, ADifferentClipStopsThePlayingOneTheSameClipDoesNot) {
@@ -248,12 +248,12 @@ TEST_F(AudioSourceReflection, ACopyMadeThroughThePropertiesMatchesTheOriginal) {
 TEST_F(AudioSourceReflection, AClipPathThatFindsNothingLeavesNoClipAndOneWarning) {
     AudioSource source;
     source.SetClip(MakeClip("beep", 100));
-    AudioLogCapture log;
+    CapturedLog log;
     registry.SetProperty(source, "clip", Value("Test/Audio/missing"));
     EXPECT_EQ(source.clip(), nullptr);
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines.size(), 1u);
     registry.SetProperty(source, "clip", Value(""));
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 }  // namespace

@@ -12,24 +12,9 @@
 #include "engine/audio/IAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/object/Log.h"
+#include "tests/support/CapturedLog.h"
 
 namespace engine::testing {
-
-// Collects the engine console's lines for the lifetime of the object.
-class AudioLogCapture {
-public:
-    AudioLogCapture() {
-        previous_ = Log::SetSink([this](LogLevel level, std::string_view line) {
-            lines_.push_back(std::string(ToString(level)) + ": " + std::string(line));
-        });
-    }
-    ~AudioLogCapture() { Log::SetSink(std::move(previous_)); }
-    const std::vector<std::string>& lines() const { return lines_; }
-
-private:
-    LogSink previous_;
-    std::vector<std::string> lines_;
-};
 
 // Steps the frame clock as the frame loop would.
 inline void StepFrame(float seconds) {

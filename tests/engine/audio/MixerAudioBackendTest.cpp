@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-using testing::AudioLogCapture;
+using quell::testing::CapturedLog;
 
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv {
@@ -42,11 +42,8 @@ bool StopsWithin(const AudioSource& source, int milliseconds) {
     return !source.isPlaying();
 }
 
-std::size_t Problems(const AudioLogCapture& log) {
-    std::size_t n = 0;
-    for (const auto& line : log.lines())
-        if (line.rfind("Info", 0) != 0) ++n;
-    return n;
+std::size_t Problems(const CapturedLog& log) {
+    return log.lines.size() - static_cast<std::size_t>(log.CountAt(LogLevel::Info));
 }
 
 class MixerPlayback : public ::testing::Test {
@@ -69,7 +66,7 @@ protected:
 };
 
 TEST_F(MixerPlayback, PlaysTheTestClipToItsEnd) {
-    AudioLogCapture log;
+    CapturedLog log;
     AudioSource source;
     source.SetClip(clip);
     source.SetVolume(0.5f);
@@ -81,11 +78,11 @@ TEST_F(MixerPlayback, PlaysTheTestClipToItsEnd) {
     source.UnPause();
     EXPECT_TRUE(source.isPlaying());
     EXPECT_TRUE(StopsWithin(source, 3000));
-    EXPECT_EQ(Problems(log), 0u) << log.lines().front();
+    EXPECT_EQ(Problems(log), 0u) << log.Text();
 }
 
 TEST_F(MixerPlayback, ALoopOutlastsItsClipAndEndsItsPassOnceTurnedOff) {
-    AudioLogCapture log;
+    CapturedLog log;
     AudioSource music;
     music.SetClip(clip);
     music.SetLoop(true);
@@ -99,7 +96,7 @@ TEST_F(MixerPlayback, ALoopOutlastsItsClipAndEndsItsPassOnceTurnedOff) {
 }
 
 TEST_F(MixerPlayback, AddsChannelsWhenAllAreBusy) {
-    AudioLogCapture log;
+    CapturedLog log;
     const int before = mixer->channelCount();
     std::vector<std::unique_ptr<AudioSource>> sources;
     for (int i = 0; i < before + 4; ++i) {
@@ -121,20 +118,20 @@ TEST_F(MixerPlayback, OnlyOneDeviceIsOpenAtATime) {
 }
 
 TEST(CreateAudioBackend, HeadlessRunsAreSilentWithoutAWord) {
-    AudioLogCapture log;
+    CapturedLog log;
     auto backend = CreateAudioBackend(true);
     ASSERT_NE(backend, nullptr);
     EXPECT_EQ(backend->name(), "silent");
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST(CreateAudioBackend, FallsBackToSilentWithOneLineWhenNoDeviceOpens) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
-    AudioLogCapture log;
+    CapturedLog log;
     auto backend = CreateAudioBackend(false);
     ASSERT_NE(backend, nullptr);
     EXPECT_EQ(backend->name(), "silent");
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 TEST(CreateAudioBackend, ADestroyedBackendIsNoLongerCurrent) {

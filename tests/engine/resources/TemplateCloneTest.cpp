@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 using namespace testing_templates;
+using quell::testing::CapturedLog;
 
 class LiveCopy : public ::testing::Test {
 protected:
@@ -80,7 +81,7 @@ TEST_F(LiveCopy, CopiesAnObjectUnderItselfOnce) {
 
 TEST_F(LiveCopy, LeavesOutComponentsThatCannotBeCreatedAndSaysSo) {
     child->AddComponent<TplUnlisted>();
-    LogCapture log;
+    CapturedLog log(LogLevel::Warning);
     std::unique_ptr<GameObject> copy = Instantiate(*original);
     ASSERT_TRUE(copy);
     EXPECT_FALSE(copy->isAttached());
@@ -88,7 +89,8 @@ TEST_F(LiveCopy, LeavesOutComponentsThatCannotBeCreatedAndSaysSo) {
     EXPECT_EQ(copy->FindChild("Button")->GetComponent<TplUnlisted>(), nullptr);
     EXPECT_NE(copy->FindChild("Button")->GetComponent<TplButton>(), nullptr);
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("'Panel/Button': TplUnlisted"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].second.find("'Panel/Button': TplUnlisted"), std::string::npos)
+        << log.lines[0].second;
 }
 
 }  // namespace

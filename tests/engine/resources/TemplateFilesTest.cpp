@@ -24,7 +24,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_templates::LogCapture;
+using quell::testing::CapturedLog;
 
 // Only the engine's own types: the templates under resources/ must not lean on test types.
 void RegisterEngineTypes() {
@@ -87,7 +87,7 @@ TEST(TemplateFiles, LoadsByPathOnceAndBuildsTheTree) {
 }
 
 TEST(TemplateFiles, MissingAndEscapingPathsLoadNothing) {
-    LogCapture log;
+    CapturedLog log(LogLevel::Warning);
     for (const char* path : {"Test/Nope", "../resources/Test/CameraRig", "/Test/CameraRig", ""})
         EXPECT_FALSE(Resources::LoadTemplate(path)) << path;
     EXPECT_TRUE(log.lines.empty()) << "missing assets are the caller's to report";
@@ -117,13 +117,13 @@ protected:
 TEST_F(TemplateFilesInTempRoot, ABrokenTemplateLogsOneLineAndLoadsNothing) {
     Write("Broken",
           R"({ "name": "Broken", "components": [ { "type": "Nope" }, { "type": "TplImage", "x": 1 } ] })");
-    LogCapture log;
+    CapturedLog log(LogLevel::Warning);
     EXPECT_FALSE(Resources::LoadTemplate("Prefab/Broken"));
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("Prefab/Broken.prefab.json: Broken: Nope: unknown component type"),
+    EXPECT_NE(log.lines[0].second.find("Prefab/Broken.prefab.json: Broken: Nope: unknown component type"),
               std::string::npos)
-        << log.lines[0];
-    EXPECT_NE(log.lines[0].find("and 1 more problem"), std::string::npos) << log.lines[0];
+        << log.lines[0].second;
+    EXPECT_NE(log.lines[0].second.find("and 1 more problem"), std::string::npos) << log.lines[0].second;
     EXPECT_EQ(ValidateTemplate("Prefab/Broken").size(), 2u);
 }
 

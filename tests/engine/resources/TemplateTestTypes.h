@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneTypes.h"
+#include "tests/support/CapturedLog.h"
 
 namespace engine::testing_templates {
 
@@ -82,23 +83,5 @@ inline void RegisterTemplateTestTypes() {
         .Property("alpha", &TplRecorder::alpha, &TplRecorder::SetAlpha);
     r.Register<TplUnlisted>("TplUnlisted").Base<Component>();
 }
-
-// Collects engine log lines for the life of the object.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = Log::SetSink([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) lines.emplace_back(line);
-        });
-    }
-    ~LogCapture() { Log::SetSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> lines;
-
-private:
-    LogSink previous_;
-};
 
 }  // namespace engine::testing_templates

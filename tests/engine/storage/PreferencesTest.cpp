@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
+using quell::testing::TempFolder;
 using testing::FilesStartingWith;
-using testing::TempFolder;
 
 SaveFileOptions Fast() {
     SaveFileOptions options;
@@ -82,7 +82,7 @@ TEST(Preferences, ADamagedFileIsReportedAndKeptAside) {
     TempFolder folder;
     { Preferences(folder.path(), Fast()).SetInt("isEncodedVersion", 1); }
     testing::WriteBytes(folder / "preferences.json", {'{', '"', 'i'});
-    testing::LogCapture log;
+    quell::testing::CapturedLog log;
     Preferences prefs(folder.path(), Fast());
     ASSERT_TRUE(prefs.loadError());
     EXPECT_EQ(prefs.loadError()->kind, StorageErrorKind::Damaged);

@@ -14,8 +14,8 @@
 namespace engine {
 namespace {
 
+using quell::testing::TempFolder;
 using testing::FilesStartingWith;
-using testing::TempFolder;
 
 // A writer killed at any moment must leave a file that reads back whole, with the old or the new value.
 // With writes coalesced per frame, a frame's changes to one file land together or not at all.

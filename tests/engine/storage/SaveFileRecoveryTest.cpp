@@ -10,10 +10,10 @@
 namespace engine {
 namespace {
 
+using quell::testing::CapturedLog;
+using quell::testing::TempFolder;
 using testing::FilesStartingWith;
-using testing::LogCapture;
 using testing::ReadBytes;
-using testing::TempFolder;
 using testing::WriteBytes;
 
 using Bytes = std::vector<std::uint8_t>;
@@ -143,7 +143,7 @@ TEST_P(DamagedSaveFile, IsKeptAsideAndTheBackupOrTheDefaultsTakeItsPlace) {
     WriteBytes(Main(), bytes);
 
     const int expected = GetParam().withBackup ? 1 : -1;
-    LogCapture log;
+    CapturedLog log;
     {
         SaveFiles files(folder_.path(), Options());
         StorageResult<int> score = files.Get(Settings(), "score_current", -1);
@@ -155,19 +155,16 @@ TEST_P(DamagedSaveFile, IsKeptAsideAndTheBackupOrTheDefaultsTakeItsPlace) {
         FilesStartingWith(folder_.path(), "file_userdata.es3." + damage().keptAs + "-20231114-221320");
     ASSERT_EQ(aside.size(), 1u) << "kept aside as ." << damage().keptAs;
     EXPECT_EQ(ReadBytes(aside[0]), bytes) << "the unreadable bytes are kept as they were";
-    ASSERT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
-                            [](const std::string& l) { return l.rfind("Error: ", 0) == 0; }),
-              1)
-        << "reported once";
+    ASSERT_EQ(log.CountAt(LogLevel::Error), 1) << "reported once";
     EXPECT_TRUE(
         log.Contains(GetParam().withBackup ? "restored from its backup" : "starting from the defaults"));
 
     // The next run reads the file without any repair.
-    LogCapture quiet;
+    CapturedLog quiet;
     SaveFiles files(folder_.path(), Options());
     EXPECT_EQ(files.Get(Settings(), "score_current", -1).value(), expected);
     EXPECT_FALSE(files.Get(Settings(), "has_guide", true).value());
-    EXPECT_TRUE(quiet.lines().empty());
+    EXPECT_TRUE(quiet.lines.empty());
 }
 
 TEST(SaveFileRecovery, ADamagedBackupIsKeptAsideTooAndTheFileStartsEmpty) {
@@ -185,7 +182,7 @@ TEST(SaveFileRecovery, ADamagedBackupIsKeptAsideTooAndTheFileStartsEmpty) {
         bytes.at(70) ^= 1;
         WriteBytes(folder / name, bytes);
     }
-    LogCapture log;
+    CapturedLog log;
     SaveFiles files(folder.path(), options);
     EXPECT_EQ(files.Open(s).error().kind, StorageErrorKind::Damaged);
     EXPECT_EQ(files.Get(s, "k", 0).value(), 0);
@@ -204,10 +201,10 @@ TEST(SaveFileRecovery, AFailedWriteIsReportedOnceAndRetriedByTheNextChange) {
     // A folder where the temporary file must go makes every write fail.
     std::filesystem::create_directory(folder / "f.es3.tmp");
     {
-        LogCapture log;
+        CapturedLog log;
         for (int value = 2; value <= 40; ++value)
             EXPECT_EQ(files.Set(s, "k", value).error().kind, StorageErrorKind::Io);
-        EXPECT_EQ(log.lines().size(), 1u) << "one report per file and run";
+        EXPECT_EQ(log.lines.size(), 1u) << "one report per file and run";
         EXPECT_TRUE(log.Contains("could not be written"));
     }
     EXPECT_EQ(files.Get(s, "k", 0).value(), 40);

@@ -11,9 +11,9 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
+using quell::testing::TempFolder;
 using testing::FilesStartingWith;
 using testing::ReadBytes;
-using testing::TempFolder;
 
 SaveFileOptions Fast() {
     SaveFileOptions options;
@@ -241,7 +241,7 @@ TEST(SaveFiles, AFileOfAnotherPasswordOrEncodingIsKeptAsideAndSavingGoesOn) {
     }
     const auto encrypted = ReadBytes(folder / "enc.es3");
     const auto plain = ReadBytes(folder / "plain.es3");
-    testing::LogCapture log;
+    quell::testing::CapturedLog log;
     SaveFiles files(folder.path(), Fast());
 
     EXPECT_EQ(files.Open(Encrypted("enc.es3", "second")).error().kind, StorageErrorKind::WrongPassword);
@@ -260,9 +260,7 @@ TEST(SaveFiles, AFileOfAnotherPasswordOrEncodingIsKeptAsideAndSavingGoesOn) {
     ASSERT_EQ(wrongEncoding.size(), 1u);
     EXPECT_EQ(ReadBytes(wrongKey[0]), encrypted);
     EXPECT_EQ(ReadBytes(wrongEncoding[0]), plain);
-    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
-                            [](const std::string& line) { return line.find("cannot be read") != line.npos; }),
-              2);
+    EXPECT_EQ(log.CountContaining("cannot be read"), 2);
 }
 
 TEST(SaveFiles, CopyReEncodesBetweenPlainAndEncrypted) {
@@ -352,7 +350,7 @@ TEST(SaveKeys, ADamagedSaltInOneFileLeavesTheOthersReadable) {
     bytes.at(12) ^= 0x20;
     testing::WriteBytes(folder / "file_game_setting.es3", bytes);
 
-    testing::LogCapture log;
+    quell::testing::CapturedLog log;
     SaveFiles files(folder.path(), Fast());
     EXPECT_EQ(files.Get(Encrypted("file_game_setting.es3"), "k", 0).value(), 0);
     for (std::size_t i = 1; i < kEightFiles.size(); ++i) {
@@ -378,7 +376,7 @@ TEST(SaveKeys, AFileOpensUnderItsLogicalNameWhateverItIsCalledOnDisk) {
     // The name is part of the key and is authenticated: another file's name does not open it.
     SaveSettings otherName = hidden;
     otherName.logicalName = "file_userdata.es3";
-    testing::LogCapture log;
+    quell::testing::CapturedLog log;
     SaveFiles again(folder.path(), Fast());
     EXPECT_EQ(again.Open(otherName).error().kind, StorageErrorKind::WrongPassword);
 }

@@ -10,50 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/object/Log.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quell-storage-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
-
-// Collects the engine console's lines for the lifetime of the object.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = Log::SetSink([this](LogLevel level, std::string_view line) {
-            lines_.push_back(std::string(ToString(level)) + ": " + std::string(line));
-        });
-    }
-    ~LogCapture() { Log::SetSink(previous_); }
-    const std::vector<std::string>& lines() const { return lines_; }
-    bool Contains(std::string_view text) const {
-        for (const auto& line : lines_) {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    LogSink previous_;
-    std::vector<std::string> lines_;
-};
 
 inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

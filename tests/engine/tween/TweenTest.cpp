@@ -12,24 +12,14 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
-// Captures the engine console so failures in callbacks can be checked.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = Log::SetSink([this](LogLevel level, std::string_view line) {
-            lines.push_back(std::string(ToString(level)) + ": " + std::string(line));
-        });
-    }
-    ~LogCapture() { Log::SetSink(previous_); }
-    std::vector<std::string> lines;
-
-private:
-    LogSink previous_;
-};
+using quell::testing::CapturedLog;
+using quell::testing::TempFolder;
 
 class TweenTest : public ::testing::Test {
 protected:
@@ -203,10 +193,11 @@ TEST_F(TweenTest, TweensMadeDuringAStepStartOnTheNextOne) {
 }
 
 TEST_F(TweenTest, UnscaledTweensPlayWhileTheTimeScaleIsZero) {
+    TempFolder data;
     Application app(
-        [] {
+        [&] {
             ApplicationConfig c;
-            c.dataDir = std::filesystem::temp_directory_path() / "quell-tween-test";
+            c.dataDir = data.path();
             c.fixedDeltaTime = 0.25;
             return c;
         }(),
@@ -241,7 +232,7 @@ TEST_F(TweenTest, ADestroyedTargetEndsItsTweensWithoutCallingIntoIt) {
 }
 
 TEST_F(TweenTest, FailuresAreLoggedAndTheEngineGoesOn) {
-    LogCapture capture;
+    CapturedLog capture;
     float y = 0.0f;
     // A throwing callback is logged and its tween goes on; a throwing setter ends only its tween.
     Tween noisy = ToX(10.0f, 1.0f).OnUpdate([] { throw std::runtime_error("callback broke"); });
@@ -253,9 +244,9 @@ TEST_F(TweenTest, FailuresAreLoggedAndTheEngineGoesOn) {
     EXPECT_FLOAT_EQ(y, 10.0f);
     EXPECT_FALSE(broken.IsActive());
     ASSERT_GE(capture.lines.size(), 2u);
-    EXPECT_NE(capture.lines.front().find("callback broke"), std::string::npos);
+    EXPECT_NE(capture.lines.front().second.find("callback broke"), std::string::npos);
     int setterLines = 0;
-    for (auto& line : capture.lines) setterLines += line.find("setter broke") != std::string::npos;
+    for (auto& line : capture.lines) setterLines += line.second.find("setter broke") != std::string::npos;
     EXPECT_EQ(setterLines, 1);
 }
 

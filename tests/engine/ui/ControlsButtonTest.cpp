@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiEvent.h"
 #include "tests/engine/ui/ControlsTestScene.h"
+#include "tests/support/CapturedLog.h"
 
 namespace engine::testing {
 namespace {
@@ -65,17 +66,15 @@ TEST(UiEvent, ListenersMayChangeTheListWhileItRuns) {
 }
 
 TEST(UiEvent, AThrowingListenerIsLoggedAndTheOthersStillRun) {
-    std::vector<std::string> lines;
-    LogSink previous = Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    quell::testing::CapturedLog log;
     UiEvent<float> event;
     float got = 0;
     event.AddListener([](float) { throw std::runtime_error("boom"); });
     event.AddListener([&](float v) { got = v; });
     event.Invoke(0.5f);
-    Log::SetSink(previous);
     EXPECT_EQ(got, 0.5f);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("boom"), std::string::npos);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].second.find("boom"), std::string::npos);
 }
 
 class ButtonTest : public ControlsScene {

@@ -31,6 +31,7 @@
 #include "meta/achievements/AchievementManager.h"
 #include "meta/challenges/records/ChallengeManager.h"
 #include "tests/game/board/PanelRound.h"
+#include "tests/support/CapturedLog.h"
 #include "ui/pages/UIPageManager.h"
 #include "ui/text/UITextNumberAnimation.h"
 
@@ -380,16 +381,13 @@ TEST_F(PanelTest, TheScoreLabelNeverFallsBehindTheCreditedScore) {
 }
 
 TEST_F(PanelTest, AChainLongerThanTheLabelsShowsNoLabelYetTheScoreAndLogsNoError) {
-    std::vector<engine::LogLevel> levels;
-    engine::LogSink previous = engine::Log::SetSink(
-        [&levels](engine::LogLevel level, std::string_view) { levels.push_back(level); });
+    CapturedLog log;
     AchievementManager& scores = AchievementManager::Instance();
     scores.AddScore(50, false);
     const int beyond = static_cast<int>(panel()->comboItems.size()) + 1;
     controller()->PlayScoreEffect(Slot(2, 2), beyond, 50);
-    engine::Log::SetSink(std::move(previous));
     EXPECT_EQ(panel()->view->TxtScore->currentNumber(), scores.currentScore);
-    for (engine::LogLevel level : levels) EXPECT_LT(level, engine::LogLevel::Error);
+    for (const auto& [level, message] : log.lines) EXPECT_LT(level, engine::LogLevel::Error) << message;
     for (const auto& combo : panel()->comboItems) EXPECT_FALSE(combo->gameObject().activeSelf());
 }
 

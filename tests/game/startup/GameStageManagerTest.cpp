@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/startup/GameStageManager.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell {
 namespace {

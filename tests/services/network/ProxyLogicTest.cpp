@@ -9,7 +9,7 @@
 #include "services/network/proxies/ProxyExecutionJob.h"
 #include "services/network/proxies/ProxyLogic.h"
 #include "tests/core/framework_support/AppFixture.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace quell::proxy_test {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/ui/tween/TweenTestScene.h"
 #include "ui/anim/UGUIAnimatedAlpha.h"
 #include "ui/anim/UGUIAnimatedColor.h"

@@ -10,7 +10,7 @@
 #include "core/log/QLog.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 #include "ui/atlas/UGUIAtlas.h"
 
 namespace quell {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/object/TypeRegistry.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/ui/tween/TweenTestScene.h"
 #include "ui/delegates/DelegateTypes.h"
 #include "ui/delegates/PropertyBinding.h"

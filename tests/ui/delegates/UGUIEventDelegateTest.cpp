@@ -9,7 +9,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneTypes.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 #include "ui/delegates/UGUIEventDelegate.h"
 
 namespace quell::testing {

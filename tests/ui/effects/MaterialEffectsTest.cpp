@@ -13,7 +13,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/Shader.h"
 #include "engine/ui/Text.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 #include "ui/effects/UGUIColorEffect.h"
 #include "ui/effects/UGUIFlowlight.h"
 #include "ui/effects/UGUIGrey.h"

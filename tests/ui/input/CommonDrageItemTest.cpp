@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/ui/input/InputScene.h"
 #include "ui/input/CommonDrageItem.h"
 

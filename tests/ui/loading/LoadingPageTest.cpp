@@ -27,7 +27,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "tests/core/assets/AssetTestRoot.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 #include "ui/loading/LoadingTypes.h"
 #include "ui/loading/UILoading.h"
 #include "ui/loading/UITest1.h"

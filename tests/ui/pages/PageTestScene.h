@@ -26,7 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 #include "ui/framework/UIFrameworkTypes.h"
 #include "ui/pages/UIPageManager.h"
 #include "ui/pages/UIPageRelateView.h"

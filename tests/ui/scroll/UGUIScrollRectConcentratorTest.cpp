@@ -6,7 +6,7 @@
 #include "core/log/LogAgent.h"
 #include "core/log/QLog.h"
 #include "engine/scene/RectTransform.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/ui/input/InputScene.h"
 #include "ui/input/UIEventListener.h"
 #include "ui/scroll/UGUIScrollRectConcentrator.h"

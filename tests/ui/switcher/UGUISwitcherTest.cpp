@@ -8,7 +8,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/ui/input/InputScene.h"
 #include "ui/switcher/UGUIGridLayoutGroup.h"
 #include "ui/switcher/UGUISwitcher.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/ui/tween/TweenTestScene.h"
 #include "ui/tween/UGUITweenAlpha.h"
 #include "ui/tween/UGUITweenColor.h"

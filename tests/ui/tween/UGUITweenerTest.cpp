@@ -7,7 +7,7 @@
 
 #include "engine/app/Time.h"
 #include "engine/object/TypeRegistry.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/ui/tween/TweenTestScene.h"
 #include "ui/tween/UGUITweenScale.h"
 

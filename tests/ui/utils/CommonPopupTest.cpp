@@ -4,7 +4,7 @@
 
 #include "core/events/loom/EventManager.h"
 #include "core/extensions/VessikEvents.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 #include "ui/utils/UIManager.h"
 
 namespace quell {

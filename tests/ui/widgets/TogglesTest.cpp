@@ -7,7 +7,7 @@
 #include "core/log/QLog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
-#include "tests/core/support/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/ui/input/InputScene.h"
 #include "ui/widgets/UGUIToggle.h"
 #include "ui/widgets/UIToggleCell.h"
