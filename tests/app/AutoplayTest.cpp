@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -65,12 +65,8 @@ int EventLines(const fs::path& dataDir, const std::string& name) {
 
 class Autoplay : public ::testing::Test {
 protected:
-    // Per process, so two runs of the tests at once do not delete each other's folders.
-    fs::path root = fs::temp_directory_path() / ("quell-autoplay-test-" + std::to_string(getpid()));
-    ~Autoplay() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+    quell::testing::TempFolder temp;
+    fs::path root = temp.path();
 };
 
 TEST_F(Autoplay, PlaysWholeRoundsThroughThePlayersPath) {

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "core/assets/AssetManager.h"
 #include "core/assets/AssetSystem.h"
 #include "core/audio/AudioManager.h"
@@ -42,6 +40,7 @@
 #include "services/network/NetworkManager.h"
 #include "services/remote/RemoteConfigHandleManager.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/TempFolder.h"
 #include "ui/pages/UIPageManager.h"
 
 namespace quell {
@@ -66,18 +65,10 @@ struct RunResult {
 
 class HeadlessStartup : public ::testing::Test {
 protected:
-    HeadlessStartup() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir =
-            fs::temp_directory_path() / ("quell-headless-startup-" + std::to_string(getpid())) / info->name();
-        fs::remove_all(dataDir);
-        g_initFinished = 0;
-    }
+    HeadlessStartup() { g_initFinished = 0; }
     ~HeadlessStartup() override {
         EventManager::ClearListener();
         LogAgent::Release();
-        std::error_code ec;
-        fs::remove_all(dataDir, ec);
     }
 
     // As `quellbrook --headless --frames 120 --data-dir DIR`, in this process at a fixed step.
@@ -140,7 +131,8 @@ protected:
         return text;
     }
 
-    fs::path dataDir;
+    testing::TempFolder temp;
+    fs::path dataDir = temp.path();
 };
 
 TEST_F(HeadlessStartup, RunsFromTheFirstLogLineToTheGameAndExits) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -54,6 +53,7 @@
 #include "meta/achievements/AchievementManager.h"
 #include "services/ads/AdsManager.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/TempFolder.h"
 #include "ui/framework/UIMono.h"
 #include "ui/pages/UIPage.h"
 #include "ui/pages/UIPageManager.h"
@@ -107,19 +107,9 @@ struct BoardLook {
 
 class RoundResume : public ::testing::Test {
 protected:
-    RoundResume() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // One folder per process, so two runs of the tests at once keep apart.
-        dataDir =
-            fs::temp_directory_path() / ("quell-round-resume-" + std::to_string(getpid())) / info->name();
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-    }
     ~RoundResume() override {
         EventManager::ClearListener();
         LogAgent::Release();
-        std::error_code ec;
-        fs::remove_all(dataDir.parent_path(), ec);
     }
 
     // Opens the data folder's save files outside a run, to read them or to write what an
@@ -248,7 +238,8 @@ protected:
         return dice;
     }
 
-    fs::path dataDir;
+    testing::TempFolder temp;
+    fs::path dataDir = temp.path();
     // While an in-process run goes on: its touches and the application.
     engine::PointerTracker* pointers = nullptr;
     engine::Application* app = nullptr;

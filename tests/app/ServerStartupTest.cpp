@@ -6,8 +6,6 @@
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 #include "core/events/EventManager.h"
 #include "core/log/LogAgent.h"
 #include "core/procedure/ProcedureManager.h"
@@ -20,6 +18,7 @@
 #include "services/network/NetworkManager.h"
 #include "tests/server/LoopbackGameServer.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/TempFolder.h"
 
 namespace quell {
 namespace {
@@ -38,18 +37,10 @@ struct ServerRun {
 // with frames paced a little so that the loopback server's answers arrive as they would.
 class ServerStartup : public ::testing::Test {
 protected:
-    ServerStartup() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir =
-            fs::temp_directory_path() / ("quell-server-startup-" + std::to_string(getpid())) / info->name();
-        fs::remove_all(dataDir);
-    }
     ~ServerStartup() override {
         NetworkManager::URL.clear();
         EventManager::ClearListener();
         LogAgent::Release();
-        std::error_code ec;
-        fs::remove_all(dataDir, ec);
     }
 
     ServerRun Run(const std::string& server, int frames = 240) {
@@ -95,7 +86,8 @@ protected:
         return n;
     }
 
-    fs::path dataDir;
+    testing::TempFolder temp;
+    fs::path dataDir = temp.path();
 };
 
 TEST_F(ServerStartup, StartUpLogsInAndUploadsWithTheServersSequencePlusOne) {

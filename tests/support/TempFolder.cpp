@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <cctype>
+#include <cerrno>
 #include <system_error>
 
 #include <gtest/gtest.h>

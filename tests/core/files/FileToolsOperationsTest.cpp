@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +9,7 @@
 #include "core/files/FileTools.h"
 #include "engine/app/Application.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/TempFolder.h"
 
 namespace quell {
 namespace {
@@ -35,16 +33,8 @@ void Put(const fs::path& path, const std::string& text) {
 // A fresh folder per test, removed afterwards.
 class FileToolsOperations : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static std::atomic<int> counter{0};
-        dir = fs::temp_directory_path() /
-              ("quell_files_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path dir;
+    testing::TempFolder temp;
+    fs::path dir = temp.path();
 };
 
 TEST_F(FileToolsOperations, WritesTextWithAMarkInEveryMode) {

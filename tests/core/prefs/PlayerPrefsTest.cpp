@@ -4,21 +4,16 @@
 
 #include "core/prefs/PlayerPrefs.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/TempFolder.h"
 
 namespace quell {
 namespace {
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
-    PlayerPrefsTest() : folder(std::filesystem::temp_directory_path() / "quell-player-prefs") {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    ~PlayerPrefsTest() override {
-        PlayerPrefs::Close();
-        std::filesystem::remove_all(folder);
-    }
-    std::filesystem::path folder;
+    ~PlayerPrefsTest() override { PlayerPrefs::Close(); }
+    testing::TempFolder temp;
+    std::filesystem::path folder = temp.path();
 };
 
 TEST_F(PlayerPrefsTest, ValuesOutliveTheRunThatStoredThem) {

@@ -13,6 +13,7 @@
 #include "data/storage/StorageManager.h"
 #include "engine/storage/SaveFiles.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/TempFolder.h"
 
 namespace quell {
 namespace {
@@ -54,17 +55,10 @@ public:
 // starting the game again.
 class GameSettingTest : public ::testing::Test {
 protected:
-    GameSettingTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quell-settings-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        folder = pattern;
-        Restart();
-    }
+    GameSettingTest() { Restart(); }
     ~GameSettingTest() override {
         settings().SetDotReporter(nullptr);
         StorageManager::Instance().Attach(nullptr, nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     void Restart() {
@@ -84,7 +78,8 @@ protected:
     }
 
     testing::CapturedLog log;  // first, so the storage's start-up lines are caught too
-    std::filesystem::path folder;
+    testing::TempFolder temp;
+    std::filesystem::path folder = temp.path();
     std::vector<std::string> dots;
 };
 

@@ -18,6 +18,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFiles.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/TempFolder.h"
 
 namespace quell {
 
@@ -52,9 +53,6 @@ protected:
     static constexpr std::int64_t kStartMillis = 1'709'632'800'000;
 
     explicit StorageFixture(bool startNow = true) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quell-data-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        folder = pattern;
         clock = std::make_shared<engine::FixedWallClock>(kStartMillis, 0);
         previousClock_ = engine::IWallClock::SetCurrent(clock);
         if (startNow) Restart();
@@ -64,8 +62,6 @@ protected:
         storage().Attach(nullptr, nullptr);
         PlayerPrefs::Close();
         engine::IWallClock::SetCurrent(previousClock_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     StorageManager& storage() { return StorageManager::Instance(); }
@@ -109,7 +105,8 @@ protected:
     }
 
     CapturedLog log;
-    std::filesystem::path folder;
+    TempFolder temp;
+    std::filesystem::path folder = temp.path();
     std::shared_ptr<engine::FixedWallClock> clock;
     engine::Preferences* preferences = nullptr;  // the open PlayerPrefs
     std::vector<std::string> reported;

@@ -11,6 +11,7 @@
 #include "core/log/QLog.h"
 #include "engine/resources/Resources.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/TempFolder.h"
 
 namespace quell::testing {
 
@@ -19,10 +20,6 @@ namespace quell::testing {
 class TablesFixture : public ::testing::Test {
 protected:
     TablesFixture() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = std::filesystem::temp_directory_path() / "quell-tables" /
-               (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Tables");
         previousRoot = engine::Resources::root();
         LogAgent::Release();
@@ -31,8 +28,6 @@ protected:
     ~TablesFixture() override {
         LogAgent::Release();
         engine::Resources::SetRoot(previousRoot);
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
     // Makes the test's folder the game's resources; the shipped files are no longer seen.
@@ -42,7 +37,8 @@ protected:
     }
 
     CapturedLog log;
-    std::filesystem::path root;
+    TempFolder temp;
+    std::filesystem::path root = temp.path();
     std::filesystem::path previousRoot;
 };
 

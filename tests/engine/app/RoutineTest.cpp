@@ -6,6 +6,7 @@
 #include "engine/app/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -14,18 +15,19 @@ class Host : public Component {};
 
 class RoutineFixture : public ::testing::Test {
 protected:
-    RoutineFixture() : app(Config(), std::make_unique<ManualFrameClock>()) {
+    RoutineFixture() : app(Config(data), std::make_unique<ManualFrameClock>()) {
         host = app.scene().CreateObject("host")->AddComponent<Host>();
     }
-    static ApplicationConfig Config() {
+    static ApplicationConfig Config(const quell::testing::TempFolder& data) {
         ApplicationConfig c;
-        c.dataDir = std::filesystem::temp_directory_path() / "quell-routine-test";
+        c.dataDir = data.path();
         c.fixedDeltaTime = 0.25;
         return c;
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app.Step();
     }
+    quell::testing::TempFolder data;
     Application app;
     Host* host;
     std::vector<std::string> trace;

@@ -7,6 +7,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/scene/Screen.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -101,15 +102,13 @@ TEST(InputScript, MalformedScriptsNameTheLineAndTheProblem) {
 }
 
 TEST(InputScript, LoadingNamesTheFile) {
-    const auto dir = std::filesystem::temp_directory_path() / "quell_input_script_test";
-    std::filesystem::create_directories(dir);
+    const quell::testing::TempFolder dir;
     const auto path = dir / "bad.txt";
     std::ofstream(path) << "0s down finger 0 1 1\n0s wobble\n";
 
     InputScriptResult r = LoadInputScript(path);
     EXPECT_EQ(r.error, path.string() + ": line 2: unknown action \"wobble\" (down, move, up or drag)");
     EXPECT_NE(LoadInputScript(dir / "missing.txt").error.find("cannot open"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 class ScriptPlayback : public ::testing::Test {

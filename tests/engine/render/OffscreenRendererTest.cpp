@@ -19,6 +19,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -281,14 +282,14 @@ TEST_F(OffscreenTest, BatchesGraphicsThatShareATextureAndSavesPng) {
     EXPECT_EQ(renderer->stats().items, 10);
     EXPECT_EQ(renderer->stats().drawCalls, 1);
 
-    auto file = std::filesystem::temp_directory_path() / "quell_offscreen_test.png";
+    const quell::testing::TempFolder folder;
+    const auto file = folder / "offscreen.png";
     ASSERT_TRUE(renderer->SavePng(file));
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->w, 200);
     EXPECT_EQ(loaded->h, 300);
     SDL_FreeSurface(loaded);
-    std::filesystem::remove(file);
     EXPECT_FALSE(renderer->SavePng("/no/such/folder/x.png"));
 }
 

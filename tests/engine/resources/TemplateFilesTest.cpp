@@ -19,6 +19,7 @@
 #include "engine/ui/UiDrawingTypes.h"
 #include "tests/engine/resources/TemplateFuzzInput.h"
 #include "tests/engine/resources/TemplateTestTypes.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -99,19 +100,16 @@ protected:
     void SetUp() override {
         testing_templates::RegisterTemplateTestTypes();
         previous_ = Resources::root();
-        dir_ = fs::temp_directory_path() / ("quell_templates_" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "Prefab");
-        Resources::SetRoot(dir_);
+        Resources::SetRoot(dir_.path());
     }
-    void TearDown() override {
-        Resources::SetRoot(previous_);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { Resources::SetRoot(previous_); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / "Prefab" / (name + std::string(kTemplateExtension))) << text;
     }
 
-    fs::path dir_, previous_;
+    quell::testing::TempFolder dir_;
+    fs::path previous_;
 };
 
 TEST_F(TemplateFilesInTempRoot, ABrokenTemplateLogsOneLineAndLoadsNothing) {

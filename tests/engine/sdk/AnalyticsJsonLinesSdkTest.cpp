@@ -10,22 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/sdk/AnalyticsJsonLinesSdk.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 class AnalyticsJsonLinesSdkTest : public ::testing::Test {
 protected:
-    AnalyticsJsonLinesSdkTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quell-analytics-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        folder = pattern;
-    }
-    ~AnalyticsJsonLinesSdkTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
     std::vector<nlohmann::json> Lines() const {
         std::vector<nlohmann::json> lines;
         std::ifstream in(folder / AnalyticsJsonLinesSdk::kFileName);
@@ -33,7 +24,8 @@ protected:
         return lines;
     }
 
-    std::filesystem::path folder;
+    quell::testing::TempFolder temp;
+    std::filesystem::path folder = temp.path();
 };
 
 TEST_F(AnalyticsJsonLinesSdkTest, EveryCallOfEveryServiceBecomesOneLineOfTheSharedFile) {

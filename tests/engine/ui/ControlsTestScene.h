@@ -20,22 +20,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "tests/support/SteppedApp.h"
 
 namespace engine::testing {
 
 // A running application at 60 frames a second with an overlay canvas of 1080 x 1920 (one canvas
 // unit per screen pixel), an event system reading a scripted source, and the layout pass.
-class ControlsScene : public ::testing::Test {
+class ControlsScene : public quell::testing::SteppedApp {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
+
+    ControlsScene() : SteppedApp(kDt) {}
+    // The scene goes before the input its event system reads.
+    ~ControlsScene() override { app.reset(); }
 
     void SetUp() override {
         Screen::Set(1080, 1920);
         Time::Reset();
-        ApplicationConfig config;
-        config.dataDir = std::filesystem::temp_directory_path() / "quell-controls-test";
-        config.fixedDeltaTime = kDt;
-        app = std::make_unique<Application>(config, std::make_unique<ManualFrameClock>());
         app->AddHook(FramePhase::Poll, "input", [this] {
             input.BeginFrame();
             if (act_) act_(input.pointers());
@@ -50,12 +51,10 @@ protected:
         canvas->AddComponent<GraphicRaycaster>();
     }
 
-    Scene& scene() { return app->scene(); }
-
     // One frame; `act` moves the pointers at its start, as a player's hand between frames would.
     void Frame(std::function<void(PointerTracker&)> act = nullptr) {
         act_ = std::move(act);
-        app->Step();
+        AdvanceFrame(kDt);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
@@ -100,7 +99,6 @@ protected:
     }
 
     ScriptedInputSource input;
-    std::unique_ptr<Application> app;
     EventSystem* eventSystem = nullptr;
     GameObject* canvas = nullptr;
 

@@ -18,6 +18,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -29,7 +30,7 @@ protected:
         LaunchOptions options;
         options.headless = true;
         options.fixedDt = 1.0 / 60.0;
-        options.dataDir = (std::filesystem::temp_directory_path() / "quell-demo-test").string();
+        options.dataDir = data.string();
         runtime = std::make_unique<EngineRuntime>(options);
         std::string error;
         ASSERT_TRUE(runtime->Start(error)) << error;
@@ -81,6 +82,7 @@ protected:
         return go ? go->GetComponent<T>() : nullptr;
     }
 
+    quell::testing::TempFolder data;
     std::unique_ptr<EngineRuntime> runtime;
     ScriptedInputSource* input = nullptr;
     GameObject* root = nullptr;

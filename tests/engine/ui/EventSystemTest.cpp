@@ -9,6 +9,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "tests/engine/ui/EventTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
@@ -22,7 +23,7 @@ protected:
         Screen::Set(1080, 1920);
         EventLog().clear();
         ApplicationConfig config;
-        config.dataDir = std::filesystem::temp_directory_path() / "quell-event-system-test";
+        config.dataDir = data.path();
         config.fixedDeltaTime = 1.0 / 60.0;
         app = std::make_unique<Application>(config, std::make_unique<ManualFrameClock>());
         GameObject* es = app->scene().CreateObject("EventSystem");
@@ -46,6 +47,7 @@ protected:
     }
 
     std::unique_ptr<ScriptedInputSource> input;
+    quell::testing::TempFolder data;
     std::unique_ptr<Application> app;
     EventSystem* eventSystem = nullptr;
     StandaloneInputModule* module = nullptr;

@@ -16,6 +16,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -113,7 +114,7 @@ protected:
     void SetUp() override {
         Screen::Set(1080, 1920);
         ApplicationConfig config;
-        config.dataDir = std::filesystem::temp_directory_path() / "quell-layout-test";
+        config.dataDir = data.path();
         config.fixedDeltaTime = 1.0 / 60.0;
         app = std::make_unique<Application>(config, std::make_unique<ManualFrameClock>());
         LayoutRebuilder::AttachTo(*app);
@@ -135,6 +136,7 @@ protected:
         return rt.localPosition().x + rt.rect().xMin() - row->rectTransform()->rect().xMin();
     }
 
+    quell::testing::TempFolder data;
     std::unique_ptr<Application> app;
     GameObject* row = nullptr;
     CountingGroup* group = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/sdk/VideoSdk.h"
 #include "services/ads/VideoManager.h"
+#include "tests/support/TempFolder.h"
 
 namespace quell {
 namespace {
@@ -69,7 +70,8 @@ TEST_F(VideoManagerTest, AMissingClipIsLoggedAndPlaysNothing) {
 
 TEST(DesktopVideo, ReadsAClipFromTheResourcesFolder) {
     const std::filesystem::path previous = engine::Resources::root();
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "quell-video-test";
+    const testing::TempFolder temp;
+    const std::filesystem::path root = temp.path();
     std::filesystem::create_directories(root / "Video");
     std::ofstream(root / "Video" / "magnet.webm", std::ios::binary) << "clip";
     engine::Resources::SetRoot(root);
@@ -79,7 +81,6 @@ TEST(DesktopVideo, ReadsAClipFromTheResourcesFolder) {
     service.LoadClipAsync("Video/magnet", keep);
     service.LoadClipAsync("Video/hammer", keep);
     engine::Resources::SetRoot(previous);
-    std::filesystem::remove_all(root);
     ASSERT_EQ(got.size(), 2u) << "no application: handed over at once";
     ASSERT_TRUE(got[0]);
     EXPECT_EQ(std::string(got[0]->data.begin(), got[0]->data.end()), "clip");

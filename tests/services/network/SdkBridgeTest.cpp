@@ -8,6 +8,7 @@
 #include "engine/sdk/DesktopSocialLogin.h"
 #include "services/platform/SDKMgr.h"
 #include "tests/services/network/LoginFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace quell {
 namespace {
@@ -180,8 +181,8 @@ TEST(FacebookManagerTest, EventsWaitForTheSdkOnceEachAndGoOutWhenItStarts) {
 }
 
 TEST(DesktopSocialLoginTest, TheSettingChoosesTheAccountOrNone) {
-    const auto dir = std::filesystem::temp_directory_path() / ("quell-social-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const testing::TempFolder temp;
+    const std::filesystem::path dir = temp.path();
     EXPECT_EQ(engine::DesktopSocialLogin::ReadSetting(dir).userId,
               engine::DesktopSocialLogin::DefaultAccount().userId);
     std::ofstream(dir / "social_login.json") << R"({"userId": ""})";
@@ -193,7 +194,6 @@ TEST(DesktopSocialLoginTest, TheSettingChoosesTheAccountOrNone) {
     std::ofstream(dir / "social_login.json") << R"({"userId": 5})";
     EXPECT_EQ(engine::DesktopSocialLogin::ReadSetting(dir).userId,
               engine::DesktopSocialLogin::DefaultAccount().userId);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

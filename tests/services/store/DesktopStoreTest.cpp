@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "services/store/DesktopStore.h"
 #include "services/store/StorePurchase.h"
+#include "tests/support/TempFolder.h"
 
 namespace quell {
 namespace {
@@ -33,7 +34,7 @@ protected:
         shop.LoadData(*engine::Resources::LoadText("Tables/Shop"));
         shop.Register();
         engine::ApplicationConfig config;
-        config.dataDir = std::filesystem::temp_directory_path() / "quell-desktop-store-test";
+        config.dataDir = data.path();
         config.fixedDeltaTime = 0.1;
         app = std::make_unique<engine::Application>(config, std::make_unique<engine::ManualFrameClock>());
         succeeded.clear();
@@ -49,6 +50,7 @@ protected:
     }
 
     TableShopDao shop;
+    testing::TempFolder data;
     std::unique_ptr<engine::Application> app;
     DesktopStore store;
 };

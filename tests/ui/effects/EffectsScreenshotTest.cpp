@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -16,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
+#include "tests/support/TempFolder.h"
 #include "ui/effects/OutlineEx.h"
 #include "ui/effects/UGUIFlowlight.h"
 #include "ui/effects/UGUIGrey.h"
@@ -90,11 +89,10 @@ TEST_F(EffectsScreenshotTest, FlowLightGreyAndOutlineShowOnScreen) {
     outline->OutlineColor = {1, 0, 0, 1};
 
     renderer->RenderFrame(scene);
-    const std::filesystem::path png =
-        std::filesystem::temp_directory_path() / ("quell_effects_" + std::to_string(::getpid()) + ".png");
+    const testing::TempFolder folder;
+    const std::filesystem::path png = folder / "effects.png";
     ASSERT_TRUE(renderer->SavePng(png));
     EXPECT_GT(std::filesystem::file_size(png), 0u);
-    std::filesystem::remove(png);
 
     const Color band = renderer->PixelAt(70, 140);
     EXPECT_GT(band.r, 0.6f);  // yellow light added over the blue

@@ -23,6 +23,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "tests/support/SteppedApp.h"
 #include "ui/input/CustomInputModule.h"
 #include "ui/input/GameEventSystem.h"
 
@@ -32,19 +33,13 @@ namespace quell::testing {
 // drawn by an orthographic camera (one canvas unit per pixel, a hundred pixels per world unit,
 // the screen's centre at the world origin), the game's event system reading a scripted source,
 // and a tween engine. Frames last kDt unless told otherwise.
-class InputScene : public ::testing::Test {
+class InputScene : public SteppedApp {
 protected:
     static constexpr float kDt = 1.0f / 64.0f;  // exact in binary, so tick sums are too
 
-    InputScene() {
+    InputScene() : SteppedApp(kDt, false) {
         engine::Screen::Set(1080, 1920);
         engine::Time::Reset();
-        auto frameClock = std::make_unique<engine::ManualFrameClock>();
-        clock = frameClock.get();
-        engine::ApplicationConfig config;
-        config.dataDir = std::filesystem::temp_directory_path() / "quell-ui-input-test";
-        config.capFrameRate = false;
-        app = std::make_unique<engine::Application>(config, std::move(frameClock));
         app->AddHook(engine::FramePhase::Poll, "input", [this] {
             input.BeginFrame();
             if (act_) act_(input.pointers());
@@ -74,14 +69,13 @@ protected:
         canvas->UpdateRootLayout();
         Frame();  // the first frame of a clock has no duration
     }
-
-    engine::Scene& scene() { return app->scene(); }
+    // The scene goes before the input and the tweens its objects use.
+    ~InputScene() override { app.reset(); }
 
     // One frame of `dt`; `act` moves the pointers at its start, as a hand between frames would.
     void Frame(std::function<void(engine::PointerTracker&)> act = nullptr, float dt = kDt) {
         act_ = std::move(act);
-        clock->Advance(dt);
-        app->Step();
+        AdvanceFrame(dt);
     }
     void Frames(int n, float dt = kDt) {
         for (int i = 0; i < n; ++i) Frame(nullptr, dt);
@@ -132,8 +126,6 @@ protected:
 
     engine::ScriptedInputSource input;
     engine::TweenEngine tweens;  // outlives the scene, whose objects it may animate
-    engine::ManualFrameClock* clock = nullptr;
-    std::unique_ptr<engine::Application> app;
     CustomInputModule* module = nullptr;
     engine::EventSystem* eventSystem = nullptr;
     engine::GameObject* uiRoot = nullptr;

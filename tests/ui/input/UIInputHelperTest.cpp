@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/input/InputScene.h"
 #include "ui/input/CustomInputModule.h"
 #include "ui/input/UIInputHelper.h"
@@ -17,8 +18,9 @@ namespace quell::testing {
 namespace {
 
 TEST(UIInputHelperTest, ASceneWithoutAnEventSystemGetsOneWithTheStandardModule) {
+    const TempFolder data;
     engine::ApplicationConfig config;
-    config.dataDir = std::filesystem::temp_directory_path() / "quell-ui-input-helper-test";
+    config.dataDir = data.path();
     engine::Application app(config, std::make_unique<engine::ManualFrameClock>());
     auto* helper = app.scene().CreateObject("Helper")->AddComponent<UIInputHelper>();
     app.Step();

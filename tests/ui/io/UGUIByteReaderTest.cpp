@@ -1,3 +1,4 @@
+#include "tests/support/TempFolder.h"
 #include "ui/io/UGUIByteReader.h"
 
 #include <gtest/gtest.h>
@@ -111,8 +112,7 @@ TEST(UGUIByteReader, NoBufferReadsNothing) {
 }
 
 TEST(UGUIByteReader, OpenReadsAWholeFile) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quell_byte_reader";
-    std::filesystem::create_directories(dir);
+    const quell::testing::TempFolder dir;
     const std::filesystem::path file = dir / "table.csv";
     std::ofstream(file, std::ios::binary) << "id,name\n1,\"甲\"\n";
     UGUIByteReader reader = UGUIByteReader::Open(file);
@@ -121,7 +121,6 @@ TEST(UGUIByteReader, OpenReadsAWholeFile) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ((*row)[1], "甲");
     EXPECT_THROW(UGUIByteReader::Open(dir / "missing.csv"), std::filesystem::filesystem_error);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

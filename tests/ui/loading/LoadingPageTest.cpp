@@ -28,6 +28,7 @@
 #include "engine/ui/Canvas.h"
 #include "tests/core/assets/AssetTestRoot.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/SteppedApp.h"
 #include "ui/loading/LoadingTypes.h"
 #include "ui/loading/UILoading.h"
 #include "ui/loading/UITest1.h"
@@ -80,11 +81,11 @@ void CountTestOpen(std::string) {
 
 // The page manager on the game's page and layer tables and the shipped loading template, in a
 // running application with the scheduler of delayed calls. Frames last kFrame seconds.
-class LoadingPageTest : public ::testing::Test {
+class LoadingPageTest : public testing::SteppedApp {
 protected:
     static constexpr double kFrame = 0.1;
 
-    LoadingPageTest() : root(std::filesystem::temp_directory_path() / "quell-loading-test") {
+    LoadingPageTest() : SteppedApp(kFrame), root(data / "resources") {
         engine::Screen::Set(1080, 1920);
         for (const char* file :
              {"UI/UILoading.prefab.json", "Atlas/Widgets/white.svg", "Atlas/Widgets/spinner.svg"})
@@ -94,12 +95,6 @@ protected:
         RegisterTweenTypes();
         RegisterLoadingTypes();
         LogAgent::Release();
-        auto frameClock = std::make_unique<engine::ManualFrameClock>();
-        clock = frameClock.get();
-        engine::ApplicationConfig config;
-        config.dataDir = std::filesystem::temp_directory_path() / "quell-loading-test-data";
-        config.fixedDeltaTime = kFrame;
-        app = std::make_unique<engine::Application>(config, std::move(frameClock));
         AsyncProcessorManager::Install(*app);
 
         engine::GameObject* gameMain = app->scene().CreateObject("GameMain");
@@ -142,8 +137,7 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
-            clock->Advance(kFrame);
-            app->Step();
+            AdvanceFrame(kFrame);
             pages().OnLateTick(static_cast<float>(kFrame));
         }
     }
@@ -153,8 +147,6 @@ protected:
 
     testing::CapturedLog log;
     testing::AssetTestRoot root;
-    engine::ManualFrameClock* clock = nullptr;
-    std::unique_ptr<engine::Application> app;
     TableUILayerDao layers;
     TablePageDao pageRows;
     BindingServices services;

@@ -1,7 +1,5 @@
 #include "tests/ui/pages/PageTestScene.h"
 
-#include <unistd.h>
-
 #include "engine/object/TypeRegistry.h"
 #include "ui/framework/UIMono.h"
 
@@ -73,13 +71,8 @@ void RegisterTestPageTypes() {
     r.Register<TestItem>("TestItem").Base<UIItem>().Factory();
 }
 
-PageScene::PageScene() {
+PageScene::PageScene() : SteppedApp(kFrame) {
     engine::Screen::Set(1080, 1920);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() / ("quell-pages-" + std::to_string(::getpid())) /
-          (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     previousRoot = engine::Resources::root();
     engine::Resources::SetRoot(dir);
     WriteFile("Pages/Basic.prefab.json", kBasic);
@@ -92,12 +85,6 @@ PageScene::PageScene() {
 
     RegisterTestPageTypes();
     Trace().clear();
-    auto frameClock = std::make_unique<engine::ManualFrameClock>();
-    clock = frameClock.get();
-    engine::ApplicationConfig config;
-    config.dataDir = dir / "data";
-    config.fixedDeltaTime = kFrame;
-    app = std::make_unique<engine::Application>(config, std::move(frameClock));
     LogAgent::Release();
     AsyncProcessorManager::Install(*app);
 
@@ -121,8 +108,6 @@ PageScene::~PageScene() {
     LogAgent::Release();
     app.reset();
     engine::Resources::SetRoot(previousRoot);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 std::string PageScene::DefaultLayers() {
@@ -172,8 +157,7 @@ void PageScene::WriteFile(const std::string& relative, const std::string& text) 
 
 void PageScene::Frames(int n) {
     for (int i = 0; i < n; ++i) {
-        clock->Advance(kFrame);
-        app->Step();
+        AdvanceFrame(kFrame);
         pages().OnLateTick(static_cast<float>(kFrame));
     }
 }

@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/SteppedApp.h"
 #include "ui/framework/UIFrameworkTypes.h"
 #include "ui/pages/UIPageManager.h"
 #include "ui/pages/UIPageRelateView.h"
@@ -100,7 +101,7 @@ void RegisterTestPageTypes();
 // The page manager in a running application: "GameMain" with "UIRoot" (a camera canvas with its
 // camera), a scheduler of delayed calls, test templates in a resources folder of their own, and
 // page and layer tables read from text. Frames last kFrame seconds.
-class PageScene : public ::testing::Test {
+class PageScene : public SteppedApp {
 protected:
     static constexpr double kFrame = 0.1;
 
@@ -115,7 +116,6 @@ protected:
     void WriteFile(const std::string& relative, const std::string& text);
 
     void Frames(int n);
-    engine::Scene& scene() { return app->scene(); }
     UIPageManager& pages() { return UIPageManager::Instance(); }
     TestPage* Open(const std::string& id, std::any arg = {}) {
         return dynamic_cast<TestPage*>(pages().OpenPage(id, std::move(arg)));
@@ -124,10 +124,8 @@ protected:
     std::vector<std::string> TakeTrace();
 
     CapturedLog log;
-    std::filesystem::path dir;
+    std::filesystem::path dir = data / "resources";
     std::filesystem::path previousRoot;
-    engine::ManualFrameClock* clock = nullptr;
-    std::unique_ptr<engine::Application> app;
     engine::GameObject* gameMain = nullptr;
     engine::GameObject* uiRoot = nullptr;
     engine::Camera* camera = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Clocks.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/SteppedApp.h"
 #include "ui/tween/TweenTypes.h"
 #include "ui/tween/UGUITweener.h"
 
@@ -18,27 +19,16 @@ namespace quell::testing {
 
 // A running application stepping a quarter of a second a frame (exact in binary, so factors
 // compare exactly).
-class TweenScene : public ::testing::Test {
+class TweenScene : public SteppedApp {
 protected:
     static constexpr double kDt = 0.25;
 
-    void SetUp() override {
-        RegisterTweenTypes();
-        engine::ApplicationConfig config;
-        config.dataDir = std::filesystem::temp_directory_path() / "quell-tween-test";
-        config.fixedDeltaTime = kDt;
-        app = std::make_unique<engine::Application>(config, std::make_unique<engine::ManualFrameClock>());
-    }
+    TweenScene() : SteppedApp(kDt) {}
+    void SetUp() override { RegisterTweenTypes(); }
 
-    engine::Scene& scene() { return app->scene(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) app->Step();
-    }
     engine::GameObject* Node(const std::string& name = "Node", bool rect = false) {
         return scene().CreateObject(name, nullptr, rect);
     }
-
-    std::unique_ptr<engine::Application> app;
 };
 
 // Keeps every sample it is handed.

@@ -17,8 +17,7 @@ class SoundScene : public InputScene {
 protected:
     class Host : public engine::Component {};
 
-    explicit SoundScene(std::initializer_list<const char*> effects)
-        : root(std::filesystem::temp_directory_path() / "quell-ui-sound-test") {
+    explicit SoundScene(std::initializer_list<const char*> effects) : root(data / "resources") {
         engine::EngineRuntime::RegisterEngineTypes();  // the players are copies of a template player
         engine::SetCurrentAudioBackend(&backend);
         for (const char* name : effects)

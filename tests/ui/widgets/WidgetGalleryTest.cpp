@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/shop/ShopScene.h"
 #include "ui/framework/UIFrameworkTypes.h"
 #include "ui/loading/LoadingTypes.h"
@@ -197,12 +198,11 @@ TEST_F(WidgetGalleryTest, EveryWidgetAnswersThePointerAndShowsOnScreen) {
     ASSERT_NE(renderer, nullptr);
     renderer->RenderFrame(scene());
     const char* keep = std::getenv("QUELL_SCREENSHOT_DIR");
-    const std::filesystem::path dir =
-        keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
+    const testing::TempFolder temp;
+    const std::filesystem::path dir = keep ? std::filesystem::path(keep) : temp.path();
     const std::filesystem::path png = dir / ("widget_gallery_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(renderer->SavePng(png));
     EXPECT_GT(std::filesystem::file_size(png), 0u);
-    if (!keep) std::filesystem::remove(png);
     // The background shows where nothing is, and the held orange button is drawn.
     const engine::Color background = renderer->PixelAt(20, 1900);
     EXPECT_NEAR(background.g, 0x4D / 255.0f, 0.05f);
