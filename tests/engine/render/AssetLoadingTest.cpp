@@ -56,7 +56,7 @@ TEST(SpriteLoading, UnloadingDropsSpritesNobodyHolds) {
 
 TEST(FontLoading, MeasuresTextWithoutADisplay) {
     auto font = Resources::LoadFont("");
-    if (!font) GTEST_SKIP() << "no default font on this machine";
+    ASSERT_TRUE(font) << "no default font: scripts/setup installs it";
     EXPECT_EQ(Resources::LoadFont(""), font);
     EXPECT_TRUE(font->HasGlyph(U'A'));
     EXPECT_GT(font->metrics(32).lineHeight, 30);

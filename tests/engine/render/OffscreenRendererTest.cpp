@@ -109,7 +109,7 @@ TEST_F(OffscreenTest, MasksClipTheirChildren) {
 }
 
 TEST_F(OffscreenTest, TextIsDrawnDarkOnALightBackground) {
-    if (!Resources::LoadFont("")) GTEST_SKIP() << "no default font on this machine";
+    ASSERT_TRUE(Resources::LoadFont("")) << "no default font: scripts/setup installs it";
     renderer->SetClearColor(Color::White());
     GameObject* obj = scene.CreateObject("Label", canvas, true);
     obj->rectTransform()->SetSizeDelta({180, 60});
@@ -200,7 +200,7 @@ TEST_F(OffscreenTest, MaterialEffectsChangeThePixels) {
 // advances and kerning put them, at every size the game's labels use.
 TEST(OffscreenText, ALabelLooksAsTheFontDrawsItAtEverySize) {
     std::shared_ptr<const Font> font = Resources::LoadFont("");
-    if (!font) GTEST_SKIP() << "no default font on this machine";
+    ASSERT_TRUE(font) << "no default font: scripts/setup installs it";
     constexpr int kW = 400, kH = 140;
     auto renderer = OffscreenRenderer::Create(kW, kH);
     ASSERT_NE(renderer, nullptr);

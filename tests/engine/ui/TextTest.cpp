@@ -14,7 +14,7 @@ namespace {
 class TextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!Resources::LoadFont("")) GTEST_SKIP() << "no default font on this machine";
+        ASSERT_TRUE(Resources::LoadFont("")) << "no default font: scripts/setup installs it";
         GameObject* root = scene.CreateObject("Canvas", nullptr, true);
         root->AddComponent<Canvas>();
         GameObject* obj = scene.CreateObject("Label", root, true);

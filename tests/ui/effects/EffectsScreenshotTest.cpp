@@ -102,7 +102,7 @@ TEST_F(EffectsScreenshotTest, FlowLightGreyAndOutlineShowOnScreen) {
     EXPECT_TRUE(Near(renderer->PixelAt(230, 140), {0.3f, 0.3f, 0.3f}));
     EXPECT_TRUE(Near(renderer->PixelAt(295, 140), Color::Black()));
 
-    if (!font) GTEST_SKIP() << "no default font on this machine";
+    ASSERT_TRUE(font) << "no default font: scripts/setup installs it";
     const int outlined = Count({1, 0, 0});
     EXPECT_GT(outlined, 100);
     EXPECT_GT(Count(Color::White()), 100);

@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(TextSpacingTest, MovesTheKthCharacterOfEveryLineByKSpacings) {
-    if (!engine::Resources::LoadFont("")) GTEST_SKIP() << "no default font on this machine";
+    ASSERT_TRUE(engine::Resources::LoadFont("")) << "no default font: scripts/setup installs it";
     engine::GameObject* go = Node("Label");
     auto* text = go->AddComponent<engine::Text>();
     text->SetFontSize(40);
