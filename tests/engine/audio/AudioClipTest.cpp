@@ -140,9 +140,20 @@ TEST(AudioClipInfoReader, RefusesWhatItCannotTimeAndSaysWhy) {
 
 TEST(AudioClipInfoReader, EveryCutOfAValidFileIsReadSafely) {
     for (const Bytes& whole : {PcmWav(8000, 2, 50), OggVorbis(2, 44100, {100, 200, 300})}) {
+        std::string wholeError;
+        const auto full = ReadAudioClipInfo(whole, wholeError);
+        ASSERT_TRUE(full) << wholeError;
         for (std::size_t n = 0; n <= whole.size(); ++n) {
             std::string error;
-            ReadAudioClipInfo(std::span(whole.data(), n), error);
+            const auto cut = ReadAudioClipInfo(std::span(whole.data(), n), error);
+            if (!cut) {
+                EXPECT_FALSE(error.empty()) << "a refusal says why, at " << n << " bytes";
+                continue;
+            }
+            // What a cut file is read as is never more than the whole file holds.
+            EXPECT_EQ(cut->channels, full->channels) << n << " bytes";
+            EXPECT_EQ(cut->frequency, full->frequency) << n << " bytes";
+            EXPECT_LE(cut->samples, full->samples) << n << " bytes";
         }
     }
 }
