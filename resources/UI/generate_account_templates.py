@@ -12,8 +12,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate_panel_templates as pt  # noqa: E402
+from template_nodes import PENDING, comp, image, node, text  # noqa: E402
 
-node, image, text, comp = pt.node, pt.image, pt.text, pt.comp
 label, button, page, panel, P, SOFT = pt.label, pt.button, pt.page, pt.panel, pt.P, pt.SOFT
 ITEM = "Atlas/Item/"
 
@@ -91,7 +91,7 @@ def facebook_reward():
 
 
 def main():
-    pt.board.PENDING.clear()
+    PENDING.clear()
     fb_confirm()
     fb_login()
     bind_warn()

@@ -8,10 +8,11 @@ Node names are what the board's views bind; positions are in the 1080 x 1920 ref
 from its centre, y up.
 """
 
-import json
 import os
+import sys
 
-RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from template_nodes import PENDING, binding, comp, image, node, paths, text, write_json  # noqa: E402
 
 # Component types the game registers; a template naming any other type would not load at all.
 # Keep this in step with the board's registration functions.
@@ -22,7 +23,6 @@ REGISTERED = {
     "PropItem", "PropHammerItem", "PropMagnetItem", "PropUndoItem", "PropDiamondItem",
 }
 
-BOLD = "Fonts/DejaVuSans-Bold"
 CELL = 146
 GAP = 10
 BOARD = 5 * CELL + 4 * GAP + 40  # the board panel: five cells, four gaps, 20 around
@@ -31,85 +31,6 @@ HAND_Y = -560
 NEXT_X = 380  # the next-dice preview, right of the hand
 NEXT_SCALE = 0.65
 NEXT_HALF_STEP = round((CELL + 3) / 2 * NEXT_SCALE)  # a preview pair's dice from its middle
-
-
-# ---- node helpers -------------------------------------------------------------------------------
-
-def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, active=True, stretch=False,
-         anchor=None, pivot=None, scale=None):
-    rect = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]} if stretch else {"pos": list(pos),
-                                                                                          "size": list(size)}
-    if anchor:
-        rect["anchorMin"] = rect["anchorMax"] = list(anchor)
-    if pivot:
-        rect["pivot"] = list(pivot)
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    n["rect"] = rect
-    if scale is not None:
-        n["scale"] = [scale, scale, 1]
-    comps = [c for c in (comps or []) if c["type"] not in PENDING]
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite, color=None, raycast=False, sliced=False, **fields):
-    c = {"type": "Image", "sprite": sprite}
-    if sliced:
-        c["imageType"] = "sliced"
-    if color:
-        c["color"] = color
-    c["raycastTarget"] = raycast
-    c.update(fields)
-    return c
-
-
-def text(value, size, color="#FFFFFFFF", bold=True, align="center"):
-    c = {"type": "Text", "text": value, "size": size, "align": align, "color": color, "raycastTarget": False}
-    if bold:
-        c["font"] = BOLD
-    return c
-
-
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    c.update(fields)
-    return c
-
-
-def paths(tree, prefix=""):
-    """Every node's path inside its template, by name (the root is "")."""
-    out = {}
-    for child in tree.get("children", []):
-        p = child["name"] if not prefix else prefix + "/" + child["name"]
-        out.setdefault(child["name"], p)
-        out.update({k: v for k, v in paths(child, p).items() if k not in out})
-    return out
-
-
-def binding(tree, keys, ui_type, orders=None):
-    """The UIMono binding `keys` (name, component type or None for the node) found in `tree`."""
-    where = paths(tree)
-    values = []
-    for key, kind in keys:
-        p = where[key]
-        values.append(p if kind is None or kind in PENDING else "%s:%s" % (p, kind))
-    c = {"type": "UIMono", "uiType": ui_type, "keyList": [k for k, _ in keys], "valueList": values}
-    if orders is not None:
-        c["orderList"] = orders
-    return c
-
-
-def write_json(relative, data):
-    path = os.path.join(RESOURCES, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 # ---- particles ----------------------------------------------------------------------------------
@@ -596,9 +517,6 @@ def effects():
         "shader": "flow light", "floats": {"_Power": 0.55, "_MoveSpeed": 5, "_SkewRadio": 0.2, "_MoveTime": 0}})
 
 
-PENDING = set()
-
-
 def main(pending=()):
     PENDING.clear()
     PENDING.update(pending)
@@ -609,6 +527,5 @@ def main(pending=()):
 
 
 if __name__ == "__main__":
-    import sys
     # Types named on the command line are left out, for a build where they are not registered yet.
     main(sys.argv[1:])

@@ -7,17 +7,15 @@ Run it from anywhere: python3 resources/UI/generate_challenge_templates.py
 It reuses the board generator's node helpers, so the pages look like the board's.
 """
 
-import importlib.util
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.dirname(HERE)
 
-_spec = importlib.util.spec_from_file_location("board", os.path.join(HERE, "generate_board_templates.py"))
-board = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(board)
-node, image, text, comp, binding, write_json = (board.node, board.image, board.text, board.comp,
-                                                 board.binding, board.write_json)
+sys.path.insert(0, HERE)
+import generate_board_templates as board  # noqa: E402  (the board layout the shapes cut holes in)
+from template_nodes import binding, comp, image, node, text, write_json  # noqa: E402
 
 DARK = "#2F3B45FF"
 SOFT = "#3E4C57FF"

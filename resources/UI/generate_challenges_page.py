@@ -17,9 +17,8 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "Atlas"))
 import generate_panel_templates as panels  # noqa: E402
 import generate_panel_art as art  # noqa: E402
+from template_nodes import PENDING, binding, comp, image, node, text  # noqa: E402
 
-board = panels.board
-node, image, text, comp, binding = panels.node, panels.image, panels.text, panels.comp, panels.binding
 label, button, P, SLATE, SOFT = panels.label, panels.button, panels.P, panels.SLATE, panels.SOFT
 C = "Atlas/Challenges/"
 ITEM_COLOURS = ("#95470E", "#4442B4", "#197536")
@@ -195,7 +194,7 @@ def challenges(out=None, items=3, days=7):
 
 
 def main():
-    board.PENDING.clear()
+    PENDING.clear()
     write_art()
     challenges()
     # Broken pages for the content check's test: an item and a calendar day lost.

@@ -9,87 +9,24 @@ the parent's anchor, y up. The art comes from resources/Atlas/generate_home_art.
 
 import json
 import os
+import sys
 
-RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BOLD = "Fonts/DejaVuSans-Bold"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import template_nodes as nodes  # noqa: E402
+from template_nodes import RESOURCES, comp, image, node, text, write_json  # noqa: E402
+
 A = "Atlas/Home/"
 SLATE = "#2F3B45FF"
 POP = "UI/Home/PagePop"
-
-
-def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, active=True, stretch=False,
-         anchor=None, pivot=None, scale=None):
-    rect = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]} if stretch else {"pos": list(pos),
-                                                                                          "size": list(size)}
-    if anchor:
-        rect["anchorMin"] = rect["anchorMax"] = list(anchor)
-    if pivot:
-        rect["pivot"] = list(pivot)
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    n["rect"] = rect
-    if scale is not None:
-        n["scale"] = [scale, scale, 1]
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite, color=None, raycast=False, sliced=False, **fields):
-    c = {"type": "Image", "sprite": sprite}
-    if sliced:
-        c["imageType"] = "sliced"
-    if color:
-        c["color"] = color
-    c["raycastTarget"] = raycast
-    c.update(fields)
-    return c
-
-
-def text(value, size, color="#FFFFFFFF", bold=True, align="center", **fields):
-    c = {"type": "Text", "text": value, "size": size, "align": align, "color": color, "raycastTarget": False}
-    if bold:
-        c["font"] = BOLD
-    c.update(fields)
-    return c
 
 
 def shadow(color="#1B3A4DCC", distance=(0, -4)):
     return {"type": "UGUIShadow", "effectColor": color, "effectDistance": list(distance)}
 
 
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    c.update(fields)
-    return c
-
-
-def paths(tree, prefix=""):
-    out = {}
-    for child in tree.get("children", []):
-        p = child["name"] if not prefix else prefix + "/" + child["name"]
-        out.setdefault(child["name"], p)
-        out.update({k: v for k, v in paths(child, p).items() if k not in out})
-    return out
-
-
 def binding(tree, keys, orders=None):
     """The page's UIMono: `keys` are (node name, component type or None for the node)."""
-    where = paths(tree)
-    values = [where[k] if kind is None else "%s:%s" % (where[k], kind) for k, kind in keys]
-    return {"type": "UIMono", "uiType": 0, "keyList": [k for k, _ in keys], "valueList": values,
-            "orderList": orders if orders is not None else [":UIOrder"]}
-
-
-def write_json(relative, data):
-    path = os.path.join(RESOURCES, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    return nodes.binding(tree, keys, 0, orders if orders is not None else [":UIOrder"])
 
 
 def button(name, pos, size, sprite, label=None, label_size=60, children=None, anchor=None, active=True,

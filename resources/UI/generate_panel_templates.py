@@ -11,10 +11,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import generate_board_templates as board  # noqa: E402  (shared node helpers)
+import generate_board_templates as board  # noqa: E402  (the board's particle effects)
+from template_nodes import PENDING, binding, comp, image, node, text, write_json  # noqa: E402
 
-node, image, text, comp, binding, write_json, particles = (board.node, board.image, board.text, board.comp,
-                                                             board.binding, board.write_json, board.particles)
+particles = board.particles
 
 P = "Atlas/Panels/"
 SLATE = "#2F3B45FF"
@@ -398,7 +398,7 @@ def pop_controller():
 
 
 def main():
-    board.PENDING.clear()
+    PENDING.clear()
     pop_controller()
     revival()
     extra_revive()
