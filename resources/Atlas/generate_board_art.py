@@ -3,36 +3,25 @@
 skins "MachineSkin1" and "MachineSkin2". Run it from anywhere: python3 resources/Atlas/generate_board_art.py
 """
 
-import json
 import math
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import svg_art  # noqa: E402
+from svg_art import star_points  # noqa: E402
+
+# This atlas's border files are written compactly.
+COMPACT_BORDER = '{"border": [%d, %d, %d, %d]}\n'
 
 
 def svg(w, h, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-            % (w, h, w, h, body))
+    # Its drawings end on a line of their own.
+    return svg_art.svg(w, h, body + "\n")
 
 
 def write(atlas, name, text, border=None):
-    folder = os.path.join(HERE, atlas)
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, name + ".svg"), "w") as f:
-        f.write(text)
-    if border:
-        with open(os.path.join(folder, name + ".sprite.json"), "w") as f:
-            json.dump({"border": border}, f)
-            f.write("\n")
-
-
-def star(cx, cy, outer, inner, points=5, rotation=-90):
-    pts = []
-    for i in range(points * 2):
-        r = outer if i % 2 == 0 else inner
-        a = math.radians(rotation + i * 180.0 / points)
-        pts.append("%.1f,%.1f" % (cx + r * math.cos(a), cy + r * math.sin(a)))
-    return " ".join(pts)
+    svg_art.write(atlas, name, text, border, COMPACT_BORDER)
 
 
 def soft_circle(cx, cy, r, colour, opacity, rings=5):
@@ -89,10 +78,10 @@ def main():
                   "62,60 84,58 74,84"))))
     write(m, "chain", svg(146, 146, chain_art()))
     write(m, "chain_break", svg(146, 146, chain_art(broken=True)
-                                + '<polygon points="%s" fill="#FFE08A"/>' % star(73, 73, 22, 9, 6)))
+                                + '<polygon points="%s" fill="#FFE08A"/>' % star_points(73, 73, 22, 9, 6)))
     write(m, "puff", svg(64, 64, soft_circle(32, 32, 32, "#FFFFFF", 0.9)))
     write(m, "spark", svg(48, 48, soft_circle(24, 24, 24, "#FFC94A", 0.9)
-                          + '<polygon points="%s" fill="#FFFFFF"/>' % star(24, 24, 20, 5, 4)))
+                          + '<polygon points="%s" fill="#FFFFFF"/>' % star_points(24, 24, 20, 5, 4)))
     write(m, "halo", svg(220, 220, soft_circle(110, 110, 110, "#FFE07A", 0.9, rings=7)))
     rays = "".join('<polygon points="150,150 %.1f,%.1f %.1f,%.1f" fill="#FFF3B0" fill-opacity="0.55"/>'
                    % (150 + 150 * math.cos(math.radians(a - 7)), 150 + 150 * math.sin(math.radians(a - 7)),
@@ -105,9 +94,9 @@ def main():
                         '<path d="M8 44 H112 M42 18 L60 110 L78 18 M30 18 L42 44 L60 18 L78 44 L90 18" fill="none" '
                         'stroke="#FFFFFF" stroke-opacity="0.75" stroke-width="3" stroke-linejoin="round"/>'))
     write(m, "full_star", svg(140, 140, '<polygon points="%s" fill="#FFC83D" stroke="#FFFFFF" stroke-width="6" '
-                              'stroke-linejoin="round"/>' % star(70, 74, 64, 28)))
+                              'stroke-linejoin="round"/>' % star_points(70, 74, 64, 28)))
     write(m, "combo_star", svg(90, 90, '<polygon points="%s" fill="#FF8A3D" stroke="#FFFFFF" stroke-width="5" '
-                               'stroke-linejoin="round"/>' % star(45, 45, 42, 24, 8)))
+                               'stroke-linejoin="round"/>' % star_points(45, 45, 42, 24, 8)))
     write(m, "crown", svg(90, 70, '<path d="M8 60 L4 16 L28 34 L45 6 L62 34 L86 16 L82 60 Z" fill="#FFC83D" '
                           'stroke="#B07D12" stroke-width="4" stroke-linejoin="round"/>'))
     write(m, "clock", svg(90, 90, '<circle cx="45" cy="45" r="38" fill="#FFFFFF" stroke="#2E4756" stroke-width="7"/>'
@@ -190,7 +179,7 @@ def boosters(m):
                                        'stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="3"/>' % shape))
     write(m, "hammer_light", svg(200, 200, soft_circle(100, 100, 100, "#FFF6C8", 0.85, rings=7)))
     write(m, "hit_star", svg(64, 64, '<polygon points="%s" fill="#FFF2B0" stroke="#FFB84A" stroke-width="3"/>'
-                             % star(32, 32, 30, 11, 5)))
+                             % star_points(32, 32, 30, 11, 5)))
     write(m, "magnet_arc", svg(160, 80,
                                '<path d="M8 40 Q40 6 80 40 T152 40" fill="none" stroke="#8FD8FF" stroke-width="10" '
                                'stroke-linecap="round"/><path d="M8 40 Q40 6 80 40 T152 40" fill="none" '

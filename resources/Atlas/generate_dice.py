@@ -5,10 +5,13 @@ Run it from anywhere: python3 resources/Atlas/generate_dice.py
 The SVG loader draws no text, so digits are drawn as thick round strokes.
 """
 
-import math
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import svg_art  # noqa: E402
+from svg_art import write  # noqa: E402
+
 SIDE = 146
 
 # One strong colour per value, so a value reads from across the room.
@@ -71,8 +74,7 @@ OVERMAX = Skin("#3A3F4C", "#23262F", "#14161C", pips="#F2C14E")
 
 
 def svg(body, w=SIDE, h=SIDE):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s</svg>\n'
-            % (w, h, w, h, body))
+    return svg_art.svg(w, h, body)
 
 
 def face(skin, gid):
@@ -193,13 +195,6 @@ def emoji_die(emoji_id, is_grey):
         for c in ("#3B2414", "#E2412F", "#E2416A"):
             art = art.replace(c, grey(c, 0.2))
     return svg(body + art + "\n")
-
-
-def write(atlas, name, text):
-    folder = os.path.join(HERE, atlas)
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, name + ".svg"), "w") as f:
-        f.write(text)
 
 
 def main():

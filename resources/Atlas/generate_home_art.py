@@ -7,8 +7,12 @@ Run it from anywhere: python3 resources/Atlas/generate_home_art.py
 
 import math
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import svg_art  # noqa: E402
+from svg_art import HERE, star_points  # noqa: E402
+
 HOME = os.path.join(HERE, "Home")
 BACKGROUNDS = os.path.join(os.path.dirname(HERE), "Backgrounds")
 
@@ -25,15 +29,7 @@ def write(folder, name, body, w=96, h=96, border=None, scale=None):
     nine-sliced ones keep their size, as their borders count in pixels."""
     if scale is None:
         scale = 1 if border or w > 200 else SCALES.get(name, 3)
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, name + ".svg"), "w") as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-                % (w * scale, h * scale, w, h))
-        f.write(body)
-        f.write("</svg>\n")
-    if border:
-        with open(os.path.join(folder, name + ".sprite.json"), "w") as f:
-            f.write('{ "border": [%d, %d, %d, %d] }\n' % tuple(border))
+    svg_art.write(folder, name, svg_art.svg(w, h, body, scale), border)
 
 
 def button(face, edge):
@@ -60,12 +56,7 @@ def gear(cx, cy, r, teeth, color):
 
 
 def star(cx, cy, r, color, inner=0.45):
-    pts = []
-    for i in range(10):
-        a = -math.pi / 2 + math.pi * i / 5
-        rr = r if i % 2 == 0 else r * inner
-        pts.append("%.1f,%.1f" % (cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return '  <polygon points="%s" fill="%s"/>\n' % (" ".join(pts), color)
+    return '  <polygon points="%s" fill="%s"/>\n' % (star_points(cx, cy, r, r * inner), color)
 
 
 def wheel(size, sectors, colors, stroke="#FFFFFF"):

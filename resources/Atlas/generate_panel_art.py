@@ -4,40 +4,14 @@ the revival clock, the gift box, badges) and the atlas "Medals" (the frames "Med
 and the medals "Medal0".."Medal8": three emblems in bronze, silver and gold).
 
 Run it from anywhere: python3 resources/Atlas/generate_panel_art.py
-No radial gradients: the SVG loader draws them wrong, so glows are stacked translucent circles.
 """
 
 import math
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def svg(w, h, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s</svg>\n'
-            % (w, h, w, h, body))
-
-
-def write(atlas, name, content, border=None):
-    folder = os.path.join(HERE, atlas)
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, name + ".svg"), "w") as f:
-        f.write(content)
-    meta = os.path.join(folder, name + ".sprite.json")
-    if border:
-        with open(meta, "w") as f:
-            f.write('{ "border": [%d, %d, %d, %d] }\n' % tuple(border))
-    elif os.path.exists(meta):
-        os.remove(meta)
-
-
-def star_points(cx, cy, outer, inner, n=5, turn=-90):
-    pts = []
-    for i in range(2 * n):
-        r = outer if i % 2 == 0 else inner
-        a = math.radians(turn + i * 180.0 / n)
-        pts.append("%.1f,%.1f" % (cx + r * math.cos(a), cy + r * math.sin(a)))
-    return " ".join(pts)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svg_art import star_points, svg, write  # noqa: E402
 
 
 def heart_path(cx, cy, s):

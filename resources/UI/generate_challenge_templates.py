@@ -14,7 +14,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.dirname(HERE)
 
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(RESOURCES, "Atlas"))
 import generate_board_templates as board  # noqa: E402  (the board layout the shapes cut holes in)
+import svg_art  # noqa: E402
 from template_nodes import binding, comp, image, node, text, write_json  # noqa: E402
 
 DARK = "#2F3B45FF"
@@ -55,16 +57,13 @@ def shape_svg(rows, fill, edge, shadow):
             rects["fill"].append('<rect x="%d" y="%d" width="%d" height="%d" rx="26"/>' % (x + 4, y + 4, w - 8, w - 8))
     body = ('<g fill="#000000" fill-opacity="%s">%s</g>\n<g fill="%s">%s</g>\n<g fill="%s">%s</g>\n'
             % (shadow, "".join(rects["shadow"]), edge, "".join(rects["edge"]), fill, "".join(rects["fill"])))
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s</svg>\n'
-            % (side, side, side, side, body))
+    return svg_art.svg(side, side, body)
 
 
 def write_shape_sprites():
     for skin, colours in BOARDS.items():
-        folder = os.path.join(RESOURCES, "Atlas", "Dice%d" % skin)
         for shape_id, rows in SHAPES.items():
-            with open(os.path.join(folder, "shape%d.svg" % shape_id), "w") as f:
-                f.write(shape_svg(rows, *colours))
+            svg_art.write("Dice%d" % skin, "shape%d" % shape_id, shape_svg(rows, *colours))
 
 
 def shape_panel(shape_id):

@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "Atlas"))
 import generate_panel_templates as panels  # noqa: E402
-import generate_panel_art as art  # noqa: E402
+import svg_art as art  # noqa: E402
 from template_nodes import PENDING, binding, comp, image, node, text  # noqa: E402
 
 label, button, P, SLATE, SOFT = panels.label, panels.button, panels.P, panels.SLATE, panels.SOFT
