@@ -9,11 +9,9 @@
 #include "game/machine/MachineDefine.h"
 #include "game/rules/CombineLogic.h"
 #include "game/rules/DiceCombineJob.h"
-#include "game/rules/EmojiFlyJob.h"
-#include "game/rules/FullScoreFlyJob.h"
 #include "game/rules/GameGraphic.h"
-#include "game/rules/GemScoreFlyJob.h"
 #include "game/rules/ScoreFlyJob.h"
+#include "game/rules/SlotFlyJob.h"
 
 namespace quell {
 namespace {
