@@ -26,6 +26,20 @@ float OutBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
+float OutBounceRounded(float t) {
+    if (t < 0.363636f) return 7.5685f * t * t;
+    if (t < 0.727272f) {
+        t -= 0.545454f;
+        return 7.5625f * t * t + 0.75f;
+    }
+    if (t < 0.90909f) {
+        t -= 0.818181f;
+        return 7.5625f * t * t + 0.9375f;
+    }
+    t -= 0.9545454f;
+    return 7.5625f * t * t + 0.984375f;
+}
+
 // Penner's elastic: an amplitude (at least 1) and the period of one swing; `s` is the phase shift
 // that starts the swing at the rest value.
 struct Elastic {
@@ -148,6 +162,12 @@ float EaseValue(Ease ease, float t, float param, float period) {
         case Ease::InOutBounce:
             return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f
                             : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
+        case Ease::InOutCycloid:
+            return t - std::sin(2.0f * kPi * t) / (2.0f * kPi);
+        case Ease::InBounceRounded:
+            return 1.0f - OutBounceRounded(1.0f - t);
+        case Ease::OutBounceRounded:
+            return OutBounceRounded(t);
     }
     return t;
 }

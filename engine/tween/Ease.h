@@ -20,6 +20,11 @@ enum class Ease {
     InBack, OutBack, InOutBack,
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
+    // t - sin(2 pi t) / (2 pi): flat at both ends, steeper in the middle than InOutSine.
+    InOutCycloid,
+    // The widget tweens' bounce, kept as their motion was tuned: breakpoints cut to six decimals
+    // and a first arc of 7.5685, which lands 0.0008 above rest before the first bounce.
+    InBounceRounded, OutBounceRounded,
 };
 // clang-format on
 

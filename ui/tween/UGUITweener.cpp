@@ -8,28 +8,37 @@
 #include "core/ui/UGUITools.h"
 #include "engine/app/Time.h"
 #include "engine/object/Log.h"
+#include "engine/tween/Ease.h"
 #include "ui/delegates/UGUIMessage.h"
 
 namespace quell {
 
 namespace {
 
-// Single-precision constants, so eased values match to the last bit.
-constexpr float kHalfPi = 1.5707964f;
-constexpr float kTwoPi = 6.2831855f;
+// Each method's curve, and the one that its steeper variant shapes the eased value with once more.
+// BounceIn bounces on arrival, as the engine's Out shape does.
+struct MethodCurves {
+    engine::Ease ease;
+    engine::Ease steeper;
+};
 
-float Bounce(float v) {
-    if (v < 0.363636f) return 7.5685f * v * v;
-    if (v < 0.727272f) {
-        v -= 0.545454f;
-        return 7.5625f * v * v + 0.75f;
+MethodCurves CurvesOf(UGUITweener::Method method) {
+    using engine::Ease;
+    switch (method) {
+        case UGUITweener::Method::EaseIn:
+            return {Ease::InSine, Ease::InQuad};
+        case UGUITweener::Method::EaseOut:
+            return {Ease::OutSine, Ease::OutQuad};
+        case UGUITweener::Method::EaseInOut:
+            return {Ease::InOutCycloid, Ease::InOutQuad};
+        case UGUITweener::Method::BounceIn:
+            return {Ease::OutBounceRounded, Ease::Linear};
+        case UGUITweener::Method::BounceOut:
+            return {Ease::InBounceRounded, Ease::Linear};
+        case UGUITweener::Method::Linear:
+            break;
     }
-    if (v < 0.90909f) {
-        v -= 0.818181f;
-        return 7.5625f * v * v + 0.9375f;
-    }
-    v -= 0.9545454f;
-    return 7.5625f * v * v + 0.984375f;
+    return {Ease::Linear, Ease::Linear};
 }
 
 float Fraction(float v) {
@@ -133,36 +142,9 @@ void UGUITweener::Finish() {
 }
 
 void UGUITweener::Sample(float factor, bool isFinished) {
-    float v = std::clamp(factor, 0.0f, 1.0f);
-    // The steeper variants shape the eased value once more.
-    switch (method) {
-        case Method::EaseIn:
-            v = 1.0f - std::sin(kHalfPi * (1.0f - v));
-            if (steeperCurves) v *= v;
-            break;
-        case Method::EaseOut:
-            v = std::sin(kHalfPi * v);
-            if (steeperCurves) v = 1.0f - (1.0f - v) * (1.0f - v);
-            break;
-        case Method::EaseInOut:
-            v = v - std::sin(kTwoPi * v) / kTwoPi;
-            if (steeperCurves) {
-                float w = v * 2.0f - 1.0f;
-                const float sign = w < 0.0f ? -1.0f : 1.0f;
-                w = 1.0f - std::abs(w);
-                w = 1.0f - w * w;
-                v = sign * w * 0.5f + 0.5f;
-            }
-            break;
-        case Method::BounceIn:
-            v = Bounce(v);
-            break;
-        case Method::BounceOut:
-            v = 1.0f - Bounce(1.0f - v);
-            break;
-        case Method::Linear:
-            break;
-    }
+    const MethodCurves curves = CurvesOf(method);
+    float v = engine::EaseValue(curves.ease, std::clamp(factor, 0.0f, 1.0f));
+    if (steeperCurves) v = engine::EaseValue(curves.steeper, v);
     if (animationCurve) v = animationCurve->Evaluate(v);
     OnUpdate(v, isFinished);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -170,6 +171,73 @@ TEST_F(UGUITweenerTest, EasingShapesTheFactorBeforeTheCurve) {
     tween->animationCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f);
     tween->Sample(0.25f, true);
     EXPECT_EQ(tween->samples.back(), (std::pair{0.5f, true}));
+}
+
+TEST_F(UGUITweenerTest, EveryMethodKeepsTheShapeItWasTunedWith) {
+    // Sampled from the tweener's own curves before it eased through the engine's. The two agree to
+    // float rounding: at most 2.4e-7 apart over every float in [0, 1].
+    constexpr float kAt[] = {0.0f, 0.05f, 0.1f,  0.2f, 0.3f, 0.36f, 0.4f, 0.5f,
+                             0.6f, 0.7f,  0.75f, 0.8f, 0.9f, 0.95f, 1.0f};
+    const struct {
+        Method method;
+        bool steeper;
+        float out[std::size(kAt)];
+    } cases[] = {
+        {Method::EaseIn,
+         false,
+         {0.0f, 0.00308269262f, 0.0123116374f, 0.04894346f, 0.108993471f, 0.155672073f, 0.190982938f,
+          0.292893231f, 0.412214756f, 0.546009421f, 0.617316544f, 0.690983057f, 0.843565464f, 0.921540856f,
+          1.0f}},
+        {Method::EaseIn,
+         true,
+         {0.0f, 9.50299363e-06f, 0.000151576416f, 0.00239546224f, 0.0118795764f, 0.0242337938f, 0.0364744812f,
+          0.0857864469f, 0.169921011f, 0.29812628f, 0.381079704f, 0.477457583f, 0.711602688f, 0.849237561f,
+          1.0f}},
+        {Method::EaseOut,
+         false,
+         {0.0f, 0.0784590989f, 0.156434476f, 0.309017003f, 0.453990549f, 0.535826862f, 0.587785244f,
+          0.707106769f, 0.809017062f, 0.891006529f, 0.923879504f, 0.95105654f, 0.987688363f, 0.996917307f,
+          1.0f}},
+        {Method::EaseOut,
+         true,
+         {0.0f, 0.15076232f, 0.288397193f, 0.522542477f, 0.70187372f, 0.784543276f, 0.830078959f,
+          0.914213538f, 0.963525534f, 0.988120437f, 0.994205654f, 0.997604549f, 0.999848425f, 0.999990523f,
+          1.0f}},
+        {Method::EaseInOut,
+         false,
+         {0.0f, 0.000818420202f, 0.00645107776f, 0.0486346632f, 0.148634672f, 0.237369046f, 0.306451082f,
+          0.5f, 0.693548977f, 0.851365328f, 0.909154952f, 0.951365352f, 0.99354893f, 0.999181569f, 1.0f}},
+        {Method::EaseInOut,
+         true,
+         {0.0f, 1.34110451e-06f, 8.32378864e-05f, 0.00473067164f, 0.0441845357f, 0.112688124f, 0.187824547f,
+          0.5f, 0.812175512f, 0.955815434f, 0.983494341f, 0.995269299f, 0.999916792f, 0.999998689f, 1.0f}},
+        {Method::BounceIn,
+         false,
+         {0.0f, 0.0189212505f, 0.0756850019f, 0.302740008f, 0.68116504f, 0.980877697f, 0.909998834f,
+          0.765624642f, 0.772500455f, 0.930626154f, 0.972655356f, 0.939999759f, 0.98812604f, 0.984531224f,
+          1.0f}},
+        {Method::BounceOut,
+         false,
+         {0.0f, 0.0154687762f, 0.0118739605f, 0.0600002408f, 0.0693738461f, 0.182399273f, 0.227499545f,
+          0.234375358f, 0.0900011063f, 0.31883496f, 0.526968718f, 0.697260022f, 0.924314976f, 0.981078744f,
+          1.0f}},
+        {Method::BounceOut,
+         true,
+         {0.0f, 0.0154687762f, 0.0118739605f, 0.0600002408f, 0.0693738461f, 0.182399273f, 0.227499545f,
+          0.234375358f, 0.0900011063f, 0.31883496f, 0.526968718f, 0.697260022f, 0.924314976f, 0.981078744f,
+          1.0f}},
+    };
+    RecordingTween* tween = Add();
+    tween->animationCurve.reset();
+    for (const auto& c : cases) {
+        tween->method = c.method;
+        tween->steeperCurves = c.steeper;
+        for (std::size_t i = 0; i < std::size(kAt); ++i) {
+            tween->Sample(kAt[i], false);
+            EXPECT_NEAR(tween->last(), c.out[i], 3e-7f)
+                << "method " << static_cast<int>(c.method) << " steeper " << c.steeper << " at " << kAt[i];
+        }
+    }
 }
 
 TEST_F(UGUITweenerTest, FinishCallbacksKeepPersistentOnesDropOneShotsAndKeepWhatTheyAdded) {
