@@ -23,11 +23,16 @@ namespace quell {
 
 namespace {
 
-// The start and end values every member carries under the same names.
+// The start and end values every member carries under the same names; most inherit them, so the
+// field's type is named for the registry.
 template <class T>
 engine::TypeBuilder<T> Member(const char* name) {
+    using End = decltype(T::from);
     auto builder = engine::TypeRegistry::Instance().Register<T>(name);
-    builder.template Base<UGUITweener>().Factory().Field("from", &T::from).Field("to", &T::to);
+    builder.template Base<UGUITweener>()
+        .Factory()
+        .template Field<End>("from", &T::from)
+        .template Field<End>("to", &T::to);
     return builder;
 }
 

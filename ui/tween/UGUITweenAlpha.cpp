@@ -1,18 +1,8 @@
 #include "ui/tween/UGUITweenAlpha.h"
 
-#include <algorithm>
-
 #include "core/ui/UGUITools.h"
 
 namespace quell {
-
-void UGUITweenAlpha::SetFromValue(const engine::Value& v) {
-    if (Accepts(v, engine::ValueKind::Float)) from = static_cast<float>(v.AsFloat());
-}
-
-void UGUITweenAlpha::SetToValue(const engine::Value& v) {
-    if (Accepts(v, engine::ValueKind::Float)) to = static_cast<float>(v.AsFloat());
-}
 
 void UGUITweenAlpha::Cache() {
     mCached = true;
@@ -31,23 +21,8 @@ void UGUITweenAlpha::SetValue(float v) {
     if (engine::CanvasGroup* group = mRect.get()) group->SetAlpha(v);
 }
 
-void UGUITweenAlpha::OnUpdate(float factor, bool /*isFinished*/) {
-    const float t = std::clamp(factor, 0.0f, 1.0f);
-    SetValue(from + (to - from) * t);
-}
-
 UGUITweenAlpha* UGUITweenAlpha::Begin(engine::GameObject* go, float duration, float alpha) {
-    UGUITweenAlpha* comp = UGUITweener::Begin<UGUITweenAlpha>(go, duration);
-    if (!comp) return nullptr;
-    comp->from = comp->value();
-    comp->to = alpha;
-    if (duration <= 0.0f) comp->FinishAtOnce();
-    return comp;
-}
-
-void UGUITweenAlpha::Start() {
-    if (delay == 0.0f) SetValue(from);
-    UGUITweener::Start();
+    return BeginTo(go, duration, alpha);
 }
 
 }  // namespace quell

@@ -2,14 +2,6 @@
 
 namespace quell {
 
-void UGUITweenColor::SetFromValue(const engine::Value& v) {
-    if (Accepts(v, engine::ValueKind::Color)) from = v.AsColor();
-}
-
-void UGUITweenColor::SetToValue(const engine::Value& v) {
-    if (Accepts(v, engine::ValueKind::Color)) to = v.AsColor();
-}
-
 void UGUITweenColor::Cache() {
     mCached = true;
     engine::Graphic* graphic = gameObject().GetComponent<engine::Graphic>();
@@ -28,17 +20,8 @@ void UGUITweenColor::SetValue(engine::Color c) {
     if (engine::Graphic* graphic = mWidget.get()) graphic->SetColor(c);
 }
 
-void UGUITweenColor::OnUpdate(float factor, bool /*isFinished*/) {
-    SetValue(engine::Color::Lerp(from, to, factor));
-}
-
 UGUITweenColor* UGUITweenColor::Begin(engine::GameObject* go, float duration, engine::Color color) {
-    UGUITweenColor* comp = UGUITweener::Begin<UGUITweenColor>(go, duration);
-    if (!comp) return nullptr;
-    comp->from = comp->value();
-    comp->to = color;
-    if (duration <= 0.0f) comp->FinishAtOnce();
-    return comp;
+    return BeginTo(go, duration, color);
 }
 
 }  // namespace quell

@@ -1,31 +1,22 @@
 #pragma once
 
 #include "engine/scene/Camera.h"
-#include "ui/tween/UGUITweener.h"
+#include "ui/tween/UGUIPropertyTweener.h"
 
 namespace quell {
 
 // Zooms the object's perspective camera, in degrees of vertical view.
-class UGUITweenFOV : public UGUITweener {
+class UGUITweenFOV : public UGUIPropertyTweener<UGUITweenFOV, float> {
 public:
-    float from = 45.0f;
-    float to = 45.0f;
-
-    engine::Value fromValue() const override { return from; }
-    void SetFromValue(const engine::Value& v) override;
-    engine::Value toValue() const override { return to; }
-    void SetToValue(const engine::Value& v) override;
+    UGUITweenFOV() : UGUIPropertyTweener(45.0f, 45.0f) {}
 
     float value();
     void SetValue(float v);
 
-    void OnUpdate(float factor, bool isFinished) override;
     static UGUITweenFOV* Begin(engine::GameObject* go, float duration, float to);
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
+    using UGUIPropertyTweener::SetCurrentValueToEnd;
+    using UGUIPropertyTweener::SetCurrentValueToStart;
 
 private:
     engine::Camera* cachedCamera();

@@ -1,33 +1,25 @@
 #pragma once
 
 #include "engine/ui/Image.h"
-#include "ui/tween/UGUITweener.h"
+#include "ui/tween/UGUIPropertyTweener.h"
 
 namespace quell {
 
 // Fills an image part-way (a filled image's amount, 0 to 1).
-class UGUITweenFillAmount : public UGUITweener {
+class UGUITweenFillAmount : public UGUIPropertyTweener<UGUITweenFillAmount, float> {
 public:
-    float from = 0.0f;
-    float to = 1.0f;
-    bool updateTable = false;
+    UGUITweenFillAmount() : UGUIPropertyTweener(0.0f, 1.0f) {}
 
-    engine::Value fromValue() const override { return from; }
-    void SetFromValue(const engine::Value& v) override;
-    engine::Value toValue() const override { return to; }
-    void SetToValue(const engine::Value& v) override;
+    bool updateTable = false;
 
     float value();
     void SetValue(float v);
 
-    void OnUpdate(float factor, bool isFinished) override;
     // The tween goes on the image's object.
     static UGUITweenFillAmount* Begin(engine::Image* image, float duration, float fillAmount);
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
+    using UGUIPropertyTweener::SetCurrentValueToEnd;
+    using UGUIPropertyTweener::SetCurrentValueToStart;
 
 private:
     engine::Image* cachedImage();

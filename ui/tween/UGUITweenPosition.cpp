@@ -2,14 +2,6 @@
 
 namespace quell {
 
-void UGUITweenPosition::SetFromValue(const engine::Value& v) {
-    if (Accepts(v, engine::ValueKind::Vec3)) from = v.AsVec3();
-}
-
-void UGUITweenPosition::SetToValue(const engine::Value& v) {
-    if (Accepts(v, engine::ValueKind::Vec3)) to = v.AsVec3();
-}
-
 void UGUITweenPosition::Cache() {
     mCached = true;
     mRectTrans = engine::Ref<engine::RectTransform>(gameObject().rectTransform());
@@ -35,33 +27,17 @@ void UGUITweenPosition::SetValue(glm::vec3 v) {
     }
 }
 
-void UGUITweenPosition::OnUpdate(float factor, bool /*isFinished*/) {
-    SetValue(from * (1.0f - factor) + to * factor);
-}
-
 UGUITweenPosition* UGUITweenPosition::Begin(engine::GameObject* go, float duration, glm::vec3 pos) {
-    UGUITweenPosition* comp = UGUITweener::Begin<UGUITweenPosition>(go, duration);
-    if (!comp) return nullptr;
-    comp->from = comp->value();
-    comp->to = pos;
-    if (duration <= 0.0f) comp->FinishAtOnce();
-    return comp;
+    return BeginTo(go, duration, pos);
 }
 
 UGUITweenPosition* UGUITweenPosition::Begin(engine::GameObject* go, float duration, glm::vec3 pos,
                                             bool worldSpace) {
     UGUITweenPosition* comp = UGUITweener::Begin<UGUITweenPosition>(go, duration);
     if (!comp) return nullptr;
+    // Before the start is read: it decides which position that is.
     comp->worldSpace = worldSpace;
-    comp->from = comp->value();
-    comp->to = pos;
-    if (duration <= 0.0f) comp->FinishAtOnce();
-    return comp;
-}
-
-void UGUITweenPosition::Start() {
-    if (delay == 0.0f) SetValue(from);
-    UGUITweener::Start();
+    return comp->Aim(pos, duration);
 }
 
 }  // namespace quell

@@ -4,37 +4,27 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
-#include "ui/tween/UGUITweener.h"
+#include "ui/tween/UGUIPropertyTweener.h"
 
 namespace quell {
 
 // Moves an object: a UI rectangle's anchored position, else a transform's local (or world)
 // position.
-class UGUITweenPosition : public UGUITweener {
+class UGUITweenPosition : public UGUIPropertyTweener<UGUITweenPosition, glm::vec3, UGUITweenLerp::Free,
+                                                     UGUITweenFirstFrame::ShowFrom> {
 public:
-    glm::vec3 from{0.0f};
-    glm::vec3 to{0.0f};
-    bool worldSpace = false;  // for a plain transform only
+    UGUITweenPosition() : UGUIPropertyTweener(glm::vec3(0.0f), glm::vec3(0.0f)) {}
 
-    engine::Value fromValue() const override { return from; }
-    void SetFromValue(const engine::Value& v) override;
-    engine::Value toValue() const override { return to; }
-    void SetToValue(const engine::Value& v) override;
+    bool worldSpace = false;  // for a plain transform only
 
     glm::vec3 value();
     void SetValue(glm::vec3 v);
 
-    void OnUpdate(float factor, bool isFinished) override;
     static UGUITweenPosition* Begin(engine::GameObject* go, float duration, glm::vec3 pos);
     static UGUITweenPosition* Begin(engine::GameObject* go, float duration, glm::vec3 pos, bool worldSpace);
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
-
-    // The first frame shows `from` rather than where the object was placed.
-    void Start() override;
+    using UGUIPropertyTweener::SetCurrentValueToEnd;
+    using UGUIPropertyTweener::SetCurrentValueToStart;
 
 private:
     void Cache();

@@ -2,14 +2,6 @@
 
 namespace quell {
 
-void UGUITweenScale::SetFromValue(const engine::Value& v) {
-    if (Accepts(v, engine::ValueKind::Vec3)) from = v.AsVec3();
-}
-
-void UGUITweenScale::SetToValue(const engine::Value& v) {
-    if (Accepts(v, engine::ValueKind::Vec3)) to = v.AsVec3();
-}
-
 engine::Transform* UGUITweenScale::cachedTransform() {
     if (!mTrans) mTrans = engine::Ref<engine::Transform>(&transform());
     return mTrans.get();
@@ -24,22 +16,8 @@ void UGUITweenScale::SetValue(glm::vec3 v) {
     if (engine::Transform* t = cachedTransform()) t->SetLocalScale(v);
 }
 
-void UGUITweenScale::OnUpdate(float factor, bool /*isFinished*/) {
-    SetValue(from * (1.0f - factor) + to * factor);
-}
-
 UGUITweenScale* UGUITweenScale::Begin(engine::GameObject* go, float duration, glm::vec3 scale) {
-    UGUITweenScale* comp = UGUITweener::Begin<UGUITweenScale>(go, duration);
-    if (!comp) return nullptr;
-    comp->from = comp->value();
-    comp->to = scale;
-    if (duration <= 0.0f) comp->FinishAtOnce();
-    return comp;
-}
-
-void UGUITweenScale::Start() {
-    if (delay == 0.0f) SetValue(from);
-    UGUITweener::Start();
+    return BeginTo(go, duration, scale);
 }
 
 }  // namespace quell

@@ -3,34 +3,25 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Transform.h"
-#include "ui/tween/UGUITweener.h"
+#include "ui/tween/UGUIPropertyTweener.h"
 
 namespace quell {
 
 // Scales an object's transform.
-class UGUITweenScale : public UGUITweener {
+class UGUITweenScale : public UGUIPropertyTweener<UGUITweenScale, glm::vec3, UGUITweenLerp::Free,
+                                                  UGUITweenFirstFrame::ShowFrom> {
 public:
-    glm::vec3 from{1.0f};
-    glm::vec3 to{1.0f};
-    bool updateTable = false;
+    UGUITweenScale() : UGUIPropertyTweener(glm::vec3(1.0f), glm::vec3(1.0f)) {}
 
-    engine::Value fromValue() const override { return from; }
-    void SetFromValue(const engine::Value& v) override;
-    engine::Value toValue() const override { return to; }
-    void SetToValue(const engine::Value& v) override;
+    bool updateTable = false;
 
     glm::vec3 value();
     void SetValue(glm::vec3 v);
 
-    void OnUpdate(float factor, bool isFinished) override;
     static UGUITweenScale* Begin(engine::GameObject* go, float duration, glm::vec3 scale);
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
-
-    void Start() override;
+    using UGUIPropertyTweener::SetCurrentValueToEnd;
+    using UGUIPropertyTweener::SetCurrentValueToStart;
 
 private:
     engine::Transform* cachedTransform();

@@ -3,23 +3,18 @@
 #include <functional>
 #include <vector>
 
-#include "ui/tween/UGUITweener.h"
+#include "ui/tween/UGUIPropertyTweener.h"
 
 namespace quell {
 
 // A plain number tweened for whoever listens: each sample hands it to every onUpdate handler.
-class UGUITweenValue : public UGUITweener {
+class UGUITweenValue : public UGUIPropertyTweener<UGUITweenValue, float> {
 public:
     using Handler = std::function<void(float)>;
 
-    std::vector<Handler> onUpdate;
-    float from = 0.0f;
-    float to = 1.0f;
+    UGUITweenValue() : UGUIPropertyTweener(0.0f, 1.0f) {}
 
-    engine::Value fromValue() const override { return from; }
-    void SetFromValue(const engine::Value& v) override;
-    engine::Value toValue() const override { return to; }
-    void SetToValue(const engine::Value& v) override;
+    std::vector<Handler> onUpdate;
 
     float value() const { return _value; }
     void SetValue(float v) { _value = v; }
@@ -30,10 +25,8 @@ public:
     static UGUITweenValue* Begin(engine::GameObject* go, float duration, float from, float to,
                                  Handler handler);
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
+    using UGUIPropertyTweener::SetCurrentValueToEnd;
+    using UGUIPropertyTweener::SetCurrentValueToStart;
 
 private:
     float _value = 0.0f;

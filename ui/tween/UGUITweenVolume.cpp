@@ -4,14 +4,6 @@
 
 namespace quell {
 
-void UGUITweenVolume::SetFromValue(const engine::Value& v) {
-    if (Accepts(v, engine::ValueKind::Float)) from = static_cast<float>(v.AsFloat());
-}
-
-void UGUITweenVolume::SetToValue(const engine::Value& v) {
-    if (Accepts(v, engine::ValueKind::Float)) to = static_cast<float>(v.AsFloat());
-}
-
 engine::AudioSource* UGUITweenVolume::audioSource() {
     if (!mSource) {
         mSource = engine::Ref<engine::AudioSource>(gameObject().GetComponent<engine::AudioSource>());
@@ -33,10 +25,6 @@ void UGUITweenVolume::SetValue(float v) {
     if (!source) return;
     source->SetVolume(v);
     source->SetEnabled(source->volume() > 0.01f);
-}
-
-void UGUITweenVolume::OnUpdate(float factor, bool /*isFinished*/) {
-    SetValue(from * (1.0f - factor) + to * factor);
 }
 
 UGUITweenVolume* UGUITweenVolume::Begin(engine::GameObject* go, float duration, float targetVolume) {

@@ -1,33 +1,25 @@
 #pragma once
 
 #include "engine/scene/RectTransform.h"
-#include "ui/tween/UGUITweener.h"
+#include "ui/tween/UGUIPropertyTweener.h"
 
 namespace quell {
 
 // Resizes a UI rectangle's width in whole units; its height stays.
-class UGUITweenWidth : public UGUITweener {
+class UGUITweenWidth : public UGUIPropertyTweener<UGUITweenWidth, int, UGUITweenLerp::Rounded> {
 public:
-    int from = 100;
-    int to = 100;
-    bool updateTable = false;
+    UGUITweenWidth() : UGUIPropertyTweener(100, 100) {}
 
-    engine::Value fromValue() const override { return from; }
-    void SetFromValue(const engine::Value& v) override;
-    engine::Value toValue() const override { return to; }
-    void SetToValue(const engine::Value& v) override;
+    bool updateTable = false;
 
     // Truncated toward zero.
     int value();
     void SetValue(int v);
 
-    void OnUpdate(float factor, bool isFinished) override;
     static UGUITweenWidth* Begin(engine::RectTransform* widget, float duration, int width);
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
+    using UGUIPropertyTweener::SetCurrentValueToEnd;
+    using UGUIPropertyTweener::SetCurrentValueToStart;
 
 private:
     engine::RectTransform* cachedRect();

@@ -4,14 +4,6 @@
 
 namespace quell {
 
-void UGUITweenX::SetFromValue(const engine::Value& v) {
-    if (Accepts(v, engine::ValueKind::Float)) from = static_cast<float>(v.AsFloat());
-}
-
-void UGUITweenX::SetToValue(const engine::Value& v) {
-    if (Accepts(v, engine::ValueKind::Float)) to = static_cast<float>(v.AsFloat());
-}
-
 engine::RectTransform* UGUITweenX::cachedRect() {
     if (!mWidget) mWidget = engine::Ref<engine::RectTransform>(gameObject().rectTransform());
     return mWidget.get();
@@ -27,23 +19,8 @@ void UGUITweenX::SetValue(float v) {
         rect->SetAnchoredPosition({v, rect->anchoredPosition().y});
 }
 
-void UGUITweenX::OnUpdate(float factor, bool /*isFinished*/) {
-    // Halves go to the even neighbour.
-    SetValue(std::nearbyint(from * (1.0f - factor) + to * factor));
-}
-
 UGUITweenX* UGUITweenX::Begin(engine::RectTransform* widget, float duration, int x) {
-    UGUITweenX* comp = UGUITweener::Begin<UGUITweenX>(widget ? &widget->gameObject() : nullptr, duration);
-    if (!comp) return nullptr;
-    comp->from = comp->value();
-    comp->to = static_cast<float>(x);
-    if (duration <= 0.0f) comp->FinishAtOnce();
-    return comp;
-}
-
-void UGUITweenX::Start() {
-    if (delay == 0.0f) SetValue(from);
-    UGUITweener::Start();
+    return BeginTo(widget ? &widget->gameObject() : nullptr, duration, static_cast<float>(x));
 }
 
 }  // namespace quell

@@ -1,35 +1,26 @@
 #pragma once
 
 #include "engine/scene/RectTransform.h"
-#include "ui/tween/UGUITweener.h"
+#include "ui/tween/UGUIPropertyTweener.h"
 
 namespace quell {
 
 // Slides a UI rectangle sideways to whole positions; its y stays.
-class UGUITweenX : public UGUITweener {
+class UGUITweenX
+    : public UGUIPropertyTweener<UGUITweenX, float, UGUITweenLerp::Rounded, UGUITweenFirstFrame::ShowFrom> {
 public:
-    float from = 0.0f;
-    float to = 0.0f;
-    bool updateTable = false;
+    UGUITweenX() : UGUIPropertyTweener(0.0f, 0.0f) {}
 
-    engine::Value fromValue() const override { return from; }
-    void SetFromValue(const engine::Value& v) override;
-    engine::Value toValue() const override { return to; }
-    void SetToValue(const engine::Value& v) override;
+    bool updateTable = false;
 
     // The anchored x as it is, unrounded.
     float value();
     void SetValue(float v);
 
-    void OnUpdate(float factor, bool isFinished) override;
     static UGUITweenX* Begin(engine::RectTransform* widget, float duration, int x);
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
-
-    void Start() override;
+    using UGUIPropertyTweener::SetCurrentValueToEnd;
+    using UGUIPropertyTweener::SetCurrentValueToStart;
 
 private:
     engine::RectTransform* cachedRect();

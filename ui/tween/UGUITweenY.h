@@ -1,35 +1,26 @@
 #pragma once
 
 #include "engine/scene/RectTransform.h"
-#include "ui/tween/UGUITweener.h"
+#include "ui/tween/UGUIPropertyTweener.h"
 
 namespace quell {
 
 // Slides a UI rectangle up or down to whole positions; its x stays.
-class UGUITweenY : public UGUITweener {
+class UGUITweenY
+    : public UGUIPropertyTweener<UGUITweenY, float, UGUITweenLerp::Rounded, UGUITweenFirstFrame::ShowFrom> {
 public:
-    float from = 0.0f;
-    float to = 0.0f;
-    bool updateTable = false;
+    UGUITweenY() : UGUIPropertyTweener(0.0f, 0.0f) {}
 
-    engine::Value fromValue() const override { return from; }
-    void SetFromValue(const engine::Value& v) override;
-    engine::Value toValue() const override { return to; }
-    void SetToValue(const engine::Value& v) override;
+    bool updateTable = false;
 
     // The anchored y truncated toward zero.
     float value();
     void SetValue(float v);
 
-    void OnUpdate(float factor, bool isFinished) override;
     static UGUITweenY* Begin(engine::RectTransform* widget, float duration, int y);
 
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
-
-    void Start() override;
+    using UGUIPropertyTweener::SetCurrentValueToEnd;
+    using UGUIPropertyTweener::SetCurrentValueToStart;
 
 private:
     engine::RectTransform* cachedRect();

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -160,6 +161,63 @@ TEST_F(UGUITweenFamilyTest, BeginWithoutDurationEndsAtOnceAndRunsTheFinishCallba
         EXPECT_TRUE(c.atEnd(go)) << c.name;
         EXPECT_EQ(finished, 1) << c.name;
         EXPECT_FALSE(member->enabled()) << c.name;
+    }
+}
+
+template <class T, class V>
+UGUITweener* Between(engine::GameObject* go, V from, V to) {
+    T* tween = go->AddComponent<T>();
+    tween->from = from;
+    tween->to = to;
+    return tween;
+}
+
+// Only alpha, colour and rotation angle by angle hold the factor to [0, 1]; the rest follow a
+// curve past `to`.
+TEST_F(UGUITweenFamilyTest, AnOvershootingCurveCarriesOnlyTheUnclampedMembersPastTheirEnd) {
+    using glm::vec3;
+    struct Case {
+        const char* name;
+        std::function<UGUITweener*(engine::GameObject*)> add;
+        std::function<float(engine::GameObject*)> read;
+        float atOneAndAHalf;
+    };
+    const auto anchoredX = [](engine::GameObject* go) { return go->rectTransform()->anchoredPosition().x; };
+    const auto width = [](engine::GameObject* go) { return go->rectTransform()->sizeDelta().x; };
+    const std::vector<Case> cases = {
+        {"alpha", [](auto* go) { return Between<UGUITweenAlpha>(go, 0.0f, 0.4f); },
+         [](auto* go) { return go->template GetComponent<engine::CanvasGroup>()->alpha(); }, 0.4f},
+        {"colour",
+         [](auto* go) {
+             return Between<UGUITweenColor>(go, engine::Color(0, 0, 0), engine::Color(0.4f, 0, 0));
+         },
+         [](auto* go) { return go->template GetComponent<engine::Image>()->color().r; }, 0.4f},
+        {"rotation", [](auto* go) { return Between<UGUITweenRotation>(go, vec3(0.0f), vec3(0, 0, 40)); },
+         [](auto* go) { return go->transform().localEulerAngles().z; }, 40.0f},
+        {"position", [](auto* go) { return Between<UGUITweenPosition>(go, vec3(0.0f), vec3(10, 0, 0)); },
+         anchoredX, 15.0f},
+        {"scale", [](auto* go) { return Between<UGUITweenScale>(go, vec3(0.0f), vec3(10.0f)); },
+         [](auto* go) { return go->transform().localScale().x; }, 15.0f},
+        {"x", [](auto* go) { return Between<UGUITweenX>(go, 0.0f, 10.0f); }, anchoredX, 15.0f},
+        {"width", [](auto* go) { return Between<UGUITweenWidth>(go, 0, 10); }, width, 15.0f},
+        {"fill", [](auto* go) { return Between<UGUITweenFillAmount>(go, 0.0f, 0.4f); },
+         [](auto* go) { return go->template GetComponent<engine::Image>()->fillAmount(); }, 0.6f},
+        {"fov", [](auto* go) { return Between<UGUITweenFOV>(go, 0.0f, 10.0f); },
+         [](auto* go) { return go->template GetComponent<engine::Camera>()->fieldOfView; }, 15.0f},
+        {"volume", [](auto* go) { return Between<UGUITweenVolume>(go, 0.0f, 0.4f); },
+         [](auto* go) { return go->template GetComponent<engine::AudioSource>()->volume(); }, 0.6f},
+        {"value", [](auto* go) { return Between<UGUITweenValue>(go, 0.0f, 10.0f); },
+         [](auto* go) { return go->template GetComponent<UGUITweenValue>()->value(); }, 15.0f},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* go = Node(c.name, true);
+        go->AddComponent<engine::Image>();
+        go->AddComponent<engine::Camera>();
+        go->AddComponent<engine::AudioSource>();
+        UGUITweener* tween = c.add(go);
+        tween->animationCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f);
+        tween->Sample(0.75f, false);
+        EXPECT_NEAR(c.read(go), c.atOneAndAHalf, 1e-4f) << c.name;
     }
 }
 
