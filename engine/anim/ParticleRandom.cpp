@@ -4,44 +4,33 @@ namespace engine {
 
 namespace {
 
-constexpr std::uint64_t kMultiplier = 6364136223846793005ull;
-constexpr std::uint64_t kIncrement = 1442695040888963407ull;
+// The stream the particles have always drawn from, so a seeded system looks as it did.
+constexpr std::uint64_t kParticleStream = 721347520444481703ull;
+constexpr std::uint64_t kAutoSeedStream = 0x5eed5eed5eedull;
 
 }  // namespace
 
+ParticleRandom::ParticleRandom(std::uint32_t seed) : random_(seed, kParticleStream) {}
+
 void ParticleRandom::Seed(std::uint32_t seed) {
-    state_ = 0;
-    Next();
-    state_ += seed;
-    Next();
+    random_.Seed(seed, kParticleStream);
 }
 
 std::uint32_t ParticleRandom::Next() {
-    const std::uint64_t old = state_;
-    state_ = old * kMultiplier + kIncrement;
-    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
-    const auto rot = static_cast<std::uint32_t>(old >> 59u);
-    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+    return random_.NextUInt32();
 }
 
 float ParticleRandom::Value() {
-    return static_cast<float>(Next() >> 8) * (1.0f / 16777216.0f);
+    return random_.NextFloat01();
 }
 
 float ParticleRandom::Range(float min, float max) {
-    return min + (max - min) * Value();
+    return random_.Range(min, max);
 }
 
 std::uint32_t ParticleRandom::NextAutoSeed() {
-    static std::uint32_t counter = 0;
-    // A Weyl step mixed by a finaliser spreads consecutive seeds far apart.
-    std::uint32_t x = (counter += 0x9e3779b9u);
-    x ^= x >> 16;
-    x *= 0x7feb352du;
-    x ^= x >> 15;
-    x *= 0x846ca68bu;
-    x ^= x >> 16;
-    return x;
+    static Random seeds(0, kAutoSeedStream);
+    return seeds.NextUInt32();
 }
 
 }  // namespace engine

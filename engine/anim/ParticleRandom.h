@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
+#include "engine/object/Random.h"
+
 namespace engine {
 
-// The particle systems' random source: a small PCG generator, the same on every platform and
-// compiler, so a seeded system replays exactly.
+// The particle systems' stream of the engine generator, so a seeded system replays exactly.
 class ParticleRandom {
 public:
-    explicit ParticleRandom(std::uint32_t seed = 0) { Seed(seed); }
+    explicit ParticleRandom(std::uint32_t seed = 0);
 
     void Seed(std::uint32_t seed);
     std::uint32_t Next();
@@ -19,7 +20,7 @@ public:
     static std::uint32_t NextAutoSeed();
 
 private:
-    std::uint64_t state_ = 0;
+    Random random_;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+
+#include "engine/object/Random.h"
 
 namespace engine {
 
@@ -14,13 +15,14 @@ public:
     virtual float Range(float min, float max) = 0;
 };
 
+// The tweens' stream of the engine generator.
 class SeededTweenRandom : public TweenRandom {
 public:
-    explicit SeededTweenRandom(std::uint32_t seed = 0x7e3779b9u) : generator_(seed) {}
+    explicit SeededTweenRandom(std::uint32_t seed = 0x7e3779b9u);
     float Range(float min, float max) override;
 
 private:
-    std::mt19937 generator_;
+    Random random_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/ParticleRandom.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/ParticleSystemRenderer.h"
 #include "engine/resources/Template.h"
@@ -256,6 +257,17 @@ TEST_F(ParticleTest, AFixedSeedReplaysAndAutomaticSeedsDiffer) {
     ps->Play();
     Step(kFrame);
     EXPECT_NE(ps->particles()[0].velocity, first[0].velocity);
+}
+
+// Drawing from the engine's generator, a seeded system still gets the draws it always had.
+TEST(ParticleRandom, ASeedDrawsWhatItAlwaysHas) {
+    ParticleRandom random(42);
+    EXPECT_EQ(random.Next(), 3270867926u);
+    EXPECT_EQ(random.Next(), 1795671209u);
+    EXPECT_EQ(random.Next(), 1924641435u);
+    random.Seed(7);
+    EXPECT_EQ(random.Value(), 0.296501637f);
+    EXPECT_EQ(random.Value(), 0.978191912f);
 }
 
 TEST_F(ParticleTest, DeactivatingClearsAndReactivatingPlaysOnAwakeAgain) {
