@@ -1,14 +1,13 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "core/random/IRandom.h"
+#include "engine/object/Random.h"
 
 namespace quell {
 
-// The game's generator (xoshiro128**). Written out here rather than taken from <random> so a seed
-// gives the same draws with every standard library.
+// The game's stream of the engine generator, behind the interface game code draws through.
 class GameRandom : public IRandom {
 public:
     explicit GameRandom(std::uint64_t seed = 0x9E3779B97F4A7C15ull);
@@ -19,10 +18,8 @@ public:
     int Range(int minInclusive, int maxExclusive) override;
     float Range(float minInclusive, float maxInclusive) override;
 
-    std::uint32_t NextUInt32();
-
 private:
-    std::array<std::uint32_t, 4> state_{};
+    engine::Random random_;
 };
 
 }  // namespace quell

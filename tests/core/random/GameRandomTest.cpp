@@ -23,7 +23,7 @@ TEST(GameRandom, ASeedGivesTheSameSequence) {
     EXPECT_NE(da, dc);
     a.Seed(7);
     b.Seed(7);
-    EXPECT_EQ(a.NextUInt32(), b.NextUInt32());
+    EXPECT_EQ(a.Range(0, 1 << 30), b.Range(0, 1 << 30));
 }
 
 TEST(GameRandom, DrawsStayInTheirRanges) {
