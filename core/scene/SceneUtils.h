@@ -87,7 +87,7 @@ public:
     static glm::vec3 ToDirection(const glm::vec3& vec);
     // A horizontal vector perpendicular to the source's horizontal part.
     static glm::vec3 ToXZVerticalVector(const glm::vec3& source);
-    // -180 < result <= 180 for angles within one turn of zero.
+    // Into -180..180 (both ends kept as they are) for any finite input.
     static float WrapAngle(float angle);
     // 0 <= result < 360.
     static float WrapAngle360(float angle);

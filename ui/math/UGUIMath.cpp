@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include "core/scene/SceneUtils.h"
 #include "core/ui/UGUITools.h"
 #include "engine/object/Log.h"
 #include "engine/scene/Camera.h"
@@ -73,10 +74,7 @@ int UGUIMath::RepeatIndex(int val, int max) {
 }
 
 float UGUIMath::WrapAngle(float angle) {
-    angle = std::fmod(angle, 360.0f);
-    if (angle > 180.0f) angle -= 360.0f;
-    if (angle < -180.0f) angle += 360.0f;
-    return angle;
+    return SceneUtils::WrapAngle(angle);
 }
 
 float UGUIMath::Wrap01(float value) {
