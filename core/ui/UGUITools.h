@@ -13,6 +13,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/scene/SceneUtils.h"
 #include "core/text/TypeName.h"
 #include "core/ui/KeyCode.h"
 #include "engine/object/Color.h"
@@ -65,9 +66,7 @@ public:
     }
     template <class T>
     static T* AddMissingComponent(engine::GameObject* go) {
-        if (!go) return nullptr;
-        if (T* existing = go->GetComponent<T>()) return existing;
-        return go->AddComponent<T>();
+        return SceneUtils::RequireComponent<T>(go);
     }
     template <class T>
     static T* GetCompoentAddIfNotExist(engine::GameObject* go) {
