@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "core/random/SharedRandom.h"
+#include "core/tools/OrvelToolsScene.h"
 #include "engine/app/Application.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TemplateClone.h"
@@ -370,10 +371,7 @@ std::array<glm::vec3, 4>& UGUITools::GetWorldCorners(const engine::Camera& cam, 
 }
 
 std::string UGUITools::GetHierarchy(const engine::GameObject* obj) {
-    if (!obj) return {};
-    std::string path = obj->name();
-    for (const engine::GameObject* g = obj->parent(); g; g = g->parent()) path = g->name() + "\\" + path;
-    return path;
+    return OrvelToolsScene::GetTransformPath(obj, '\\');
 }
 
 std::string UGUITools::ShortenTypeName(std::string fullName) {
