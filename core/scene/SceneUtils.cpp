@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/math/MathLib.h"
+#include "core/tools/OrvelToolsScene.h"
 #include "engine/object/Log.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/resources/Template.h"
@@ -111,13 +112,12 @@ void SceneUtils::Reset(engine::Transform* t, bool isLocal, bool isActive, engine
     if (!t) return;
     if (parent) t->SetParent(parent);
     if (isLocal) {
-        t->SetLocalPosition(glm::vec3(0.0f));
-        t->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        OrvelToolsScene::ResetTransform(t);
     } else {
         t->SetPosition(glm::vec3(0.0f));
         t->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        t->SetLocalScale(glm::vec3(1.0f));
     }
-    t->SetLocalScale(glm::vec3(1.0f));
     t->gameObject().SetActive(isActive);
 }
 
@@ -163,9 +163,7 @@ engine::GameObject* SceneUtils::AddRootObject(std::string name) {
 void SceneUtils::SetParent(engine::Transform* child, engine::Transform* parent) {
     if (!child) return;
     if (child->parent() != parent) child->SetParent(parent, true);
-    child->SetLocalPosition(glm::vec3(0.0f));
-    child->SetLocalEulerAngles(glm::vec3(0.0f));
-    child->SetLocalScale(glm::vec3(1.0f));
+    OrvelToolsScene::ResetTransform(child);
     if (parent && child->gameObject().layer() != parent->gameObject().layer())
         SetLayer(&child->gameObject(), parent->gameObject().layer(), true);
 }

@@ -24,10 +24,7 @@ namespace quell {
 namespace {
 
 void NeutralPoseUnder(engine::GameObject& child, const engine::GameObject& parent) {
-    engine::Transform& t = child.transform();
-    t.SetLocalPosition(glm::vec3(0.0f));
-    t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    t.SetLocalScale(glm::vec3(1.0f));
+    OrvelToolsScene::ResetTransform(&child);
     child.SetLayer(parent.layer());
 }
 
