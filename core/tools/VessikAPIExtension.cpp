@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/random/WeightedPick.h"
 #include "engine/object/Log.h"
 #include "engine/scene/GameObject.h"
 

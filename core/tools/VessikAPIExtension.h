@@ -11,14 +11,14 @@
 
 #include "core/extensions/TweenCompleteObservable.h"
 #include "core/random/SharedRandom.h"
-#include "core/random/WeightedPick.h"
+#include "core/tools/OrvelTools.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
 namespace quell::LoomFramework {
 
-// Framework extensions; the weighted picks share OrvelTools' draw, where each entry owns exactly
-// as many values of r as its weight.
+// Framework extensions; the weighted picks are OrvelTools' draw, where each entry owns exactly as
+// many values of r as its weight.
 class VessikAPIExtension {
 public:
     // Position i with probability weights[i] / total; 0 when every weight is 0, -1 when empty.
@@ -32,15 +32,7 @@ public:
         typename Map::mapped_type;
     }
     static typename Map::key_type GetRandomWithWeight(const Map& weightDict) {
-        std::vector<typename Map::key_type> keys;
-        std::vector<int> weights;
-        for (const auto& [key, weight] : weightDict) {
-            keys.push_back(key);
-            weights.push_back(static_cast<int>(weight));
-        }
-        const int index = GetRandomWithWeight(weights);
-        if (index < 0) throw std::out_of_range("GetRandomWithWeight: no element to draw");
-        return keys[static_cast<std::size_t>(index)];
+        return OrvelTools::GetRandomWithWeight(weightDict);
     }
 
     // Switch the component's object off or on (nothing for a missing component).
