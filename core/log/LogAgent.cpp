@@ -18,25 +18,8 @@ namespace {
 constexpr std::string_view kDoubleRunMessage = "游戏日志系统 因为游戏双开造成了文件操作异常所以不能操作文件";
 }
 
-LogAgent& LogAgent::Instance() {
-    if (LogAgent* agent = published_.load(std::memory_order_acquire)) return *agent;
-    std::lock_guard lock(lock_);
-    if (!instance_) {
-        instance_ = std::make_unique<LogAgent>();
-        published_.store(instance_.get(), std::memory_order_release);
-    }
-    return *instance_;
-}
-
-LogAgent* LogAgent::Existing() {
-    return published_.load(std::memory_order_acquire);
-}
-
 void LogAgent::Release() {
-    std::lock_guard lock(lock_);
-    if (instance_) instance_->OutToLocalLogFile();
-    published_.store(nullptr, std::memory_order_release);
-    instance_.reset();
+    ReleaseInstance([](LogAgent& agent) { agent.OutToLocalLogFile(); });
 }
 
 LogAgent::LogAgent() {

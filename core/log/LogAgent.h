@@ -1,34 +1,33 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "core/log/QLogType.h"
+#include "core/singleton/PlainSingleton.h"
 
 namespace quell {
 
 // Routes each line by its level to the engine's console, the local log file and a server hook.
 // File lines are buffered and written about once a second by OnTick. Main thread only, but for
 // the creation of the one agent.
-class LogAgent {
+class LogAgent : public PlainSingleton<LogAgent> {
 public:
     using LogToServerCallBack = std::function<void(QLogType, const std::string& msg, bool shownOnConsole)>;
     static constexpr float OutFileWaitTime = 1.0f;
     static constexpr std::size_t kLevelCount = 8;
 
-    // Created on first use; its log file goes under the running application's data folder.
-    static LogAgent& Instance();
-    static LogAgent* Existing();
+    // Instance() creates the agent on first use; its log file goes under the running application's
+    // data folder. Existing() never creates one.
+
     // Writes what is buffered, closes the file and drops the agent; the next use creates a new one
     // (for a new data folder or a new run in the same process).
     static void Release();
@@ -70,10 +69,6 @@ private:
     std::array<std::uint32_t, kLevelCount> m_logOutput{};
     std::string outLogContent;
     float outLogFileTime = 0.0f;
-
-    static inline std::unique_ptr<LogAgent> instance_;
-    static inline std::atomic<LogAgent*> published_{nullptr};
-    static inline std::mutex lock_;
 };
 
 }  // namespace quell

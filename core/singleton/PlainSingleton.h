@@ -22,6 +22,9 @@ public:
         return *m_Instance.load(std::memory_order_relaxed);
     }
 
+    // The instance when it exists; never creates one.
+    static T* Existing() { return m_Instance.load(std::memory_order_acquire); }
+
 protected:
     PlainSingleton() {
         if (m_Instance.load(std::memory_order_acquire))
@@ -29,9 +32,20 @@ protected:
     }
     ~PlainSingleton() = default;
 
+    // Runs `beforeRelease` on the instance, if any, then drops it, both under the creation lock; the
+    // next use creates a new one. For a class whose instance depends on the running application (a
+    // new data folder, a new run in the same process); nothing may still use the old instance.
+    template <class Fn>
+    static void ReleaseInstance(Fn&& beforeRelease) {
+        std::lock_guard lock(mLock);
+        if (mOwned) beforeRelease(*mOwned);
+        m_Instance.store(nullptr, std::memory_order_release);
+        mOwned.reset();
+    }
+
 private:
     static inline std::atomic<T*> m_Instance{nullptr};
-    static inline std::unique_ptr<T> mOwned;  // never released: lives for the whole run
+    static inline std::unique_ptr<T> mOwned;  // lives for the whole run unless released
     static inline std::mutex mLock;
 };
 

@@ -73,6 +73,30 @@ TEST(PlainSingleton, RacingThreadsShareOneInstanceAndASecondConstructionFails) {
     }
 }
 
+// A plain singleton whose instance may be replaced, as the log agent's is for each new data folder.
+class Replaceable : public PlainSingleton<Replaceable> {
+public:
+    int generation = ++made;
+    static void Release(std::vector<int>& flushed) {
+        ReleaseInstance([&flushed](Replaceable& r) { flushed.push_back(r.generation); });
+    }
+    static inline int made = 0;
+};
+
+TEST(PlainSingleton, AReleasedInstanceIsToldFirstAndTheNextUseCreatesAFreshOne) {
+    std::vector<int> flushed;
+    Replaceable::Release(flushed);
+    EXPECT_TRUE(flushed.empty()) << "nothing to tell while no instance exists";
+    EXPECT_EQ(Replaceable::Existing(), nullptr) << "Existing never creates";
+
+    EXPECT_EQ(Replaceable::Instance().generation, 1);
+    EXPECT_EQ(Replaceable::Existing(), &Replaceable::Instance());
+    Replaceable::Release(flushed);
+    EXPECT_EQ(flushed, std::vector<int>{1});
+    EXPECT_EQ(Replaceable::Existing(), nullptr);
+    EXPECT_EQ(Replaceable::Instance().generation, 2);
+}
+
 class Placed : public MonoSingleton<Placed> {
 public:
     int created = 0;
