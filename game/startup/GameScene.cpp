@@ -56,7 +56,7 @@ GameMain* BuildGameScene(engine::Application& app) {
     AsyncProcessorManager::Install(app);
     engine::GameObject* gameMain = scene.CreateObject("GameMain");
     BuildUiRoot(scene, *gameMain);
-    CreateGameEventSystem(scene);
+    CreateEventSystem<CustomInputModule>(scene);
     auto* main = gameMain->AddComponent<GameMain>();
     app.SetMainComponent(main);
     return main;

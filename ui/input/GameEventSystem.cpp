@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "ui/input/CustomInputModule.h"
 
 namespace quell {
@@ -26,12 +27,17 @@ int DragThresholdPixels() {
     return std::max(kMinimumThreshold, scaled);
 }
 
-CustomInputModule* CreateGameEventSystem(engine::Scene& scene) {
+template <class Module>
+Module* CreateEventSystem(engine::Scene& scene) {
     engine::GameObject* go = scene.CreateObject("EventSystem");
     go->SetDontDestroyOnLoad(true);
     auto* eventSystem = go->AddComponent<engine::EventSystem>();
     eventSystem->pixelDragThreshold = DragThresholdPixels();
-    return go->AddComponent<CustomInputModule>();
+    return go->AddComponent<Module>();
 }
+
+template CustomInputModule* CreateEventSystem<CustomInputModule>(engine::Scene& scene);
+template engine::StandaloneInputModule* CreateEventSystem<engine::StandaloneInputModule>(
+    engine::Scene& scene);
 
 }  // namespace quell

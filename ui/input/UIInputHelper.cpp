@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "ui/input/GameEventSystem.h"
 
 namespace quell {
 
@@ -26,10 +27,7 @@ void UIInputHelper::Start() {
         isOldEventSystem = true;
         return;
     }
-    engine::GameObject* go = owner->CreateObject("EventSystem");
-    go->SetDontDestroyOnLoad(true);
-    go->AddComponent<engine::EventSystem>();
-    go->AddComponent<engine::StandaloneInputModule>();
+    CreateEventSystem<engine::StandaloneInputModule>(*owner);
 }
 
 }  // namespace quell

@@ -47,7 +47,7 @@ protected:
         });
         tweens.AttachTo(*app);
 
-        module = CreateGameEventSystem(scene());
+        module = CreateEventSystem<CustomInputModule>(scene());
         module->SetInputOverride(engine::Ref<engine::IInputSource>(&input));
         eventSystem = module->GetComponent<engine::EventSystem>();
 

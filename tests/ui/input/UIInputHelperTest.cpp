@@ -7,17 +7,20 @@
 #include "engine/app/Clocks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/input/InputScene.h"
 #include "ui/input/CustomInputModule.h"
+#include "ui/input/GameEventSystem.h"
 #include "ui/input/UIInputHelper.h"
 
 namespace quell::testing {
 namespace {
 
 TEST(UIInputHelperTest, ASceneWithoutAnEventSystemGetsOneWithTheStandardModule) {
+    engine::Screen::Set(1080, 1920);  // a threshold above the engine's default
     const TempFolder data;
     engine::ApplicationConfig config;
     config.dataDir = data.path();
@@ -36,6 +39,8 @@ TEST(UIInputHelperTest, ASceneWithoutAnEventSystemGetsOneWithTheStandardModule) 
     ASSERT_EQ(systems, 1);
     EXPECT_EQ(created->name(), "EventSystem");
     EXPECT_TRUE(created->dontDestroyOnLoad());
+    EXPECT_EQ(created->GetComponent<engine::EventSystem>()->pixelDragThreshold, DragThresholdPixels())
+        << "made in the same place as the game's, so with the same drag threshold";
     auto* module = created->GetComponent<engine::StandaloneInputModule>();
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(dynamic_cast<CustomInputModule*>(module), nullptr);
