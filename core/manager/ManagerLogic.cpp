@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/manager/WeightedLifecycle.h"
 #include "engine/app/Time.h"
 #include "engine/scene/SafeCall.h"
 
@@ -25,44 +26,32 @@ void ManagerLogic::SetDeltaTimeSource(std::function<float()> source) {
 }
 
 void ManagerLogic::RegisterManager(ManagerBase* manager, LogicWeight weight) {
-    if (!manager) return;
-    manager->SetRoot(root_, weight);
-    engine::SafeCall("ManagerLogic OnAwake", [&] { manager->OnAwake(); });
-    ManagerList.push_back(manager);
+    lifecycle::Register(ManagerList, manager, "ManagerLogic OnAwake", [&](ManagerBase& m) {
+        m.SetRoot(root_, weight);
+        m.OnAwake();
+    });
 }
 
 void ManagerLogic::OnInit(LogicWeight weight) {
-    // Index walk: a manager registered from an OnInit is initialised in the same pass.
-    for (std::size_t i = 0; i < ManagerList.size(); ++i) {
-        ManagerBase* manager = ManagerList[i];
-        if (manager->logicWeight() < weight) continue;
-        if (std::find(ManagerInitedList.begin(), ManagerInitedList.end(), manager) != ManagerInitedList.end())
-            continue;
-        if (auto* u = dynamic_cast<IUpdate*>(manager)) UpdateList.push_back(u);
-        if (auto* l = dynamic_cast<ILateTick*>(manager)) LatUpdateList.push_back(l);
-        if (auto* p = dynamic_cast<IPhysicsTick*>(manager)) FixUpdateList.push_back(p);
-        if (auto* s = dynamic_cast<ISlowUpdate*>(manager)) SlowUpdateList.push_back(s);
-        engine::SafeCall("ManagerLogic OnInit", [&] { manager->OnInit(); });
-        ManagerInitedList.push_back(manager);
-    }
+    lifecycle::InitByWeight(ManagerList, ManagerInitedList, weight, "ManagerLogic OnInit",
+                            [this](ManagerBase& m) {
+                                if (auto* u = dynamic_cast<IUpdate*>(&m)) UpdateList.push_back(u);
+                                if (auto* l = dynamic_cast<ILateTick*>(&m)) LatUpdateList.push_back(l);
+                                if (auto* p = dynamic_cast<IPhysicsTick*>(&m)) FixUpdateList.push_back(p);
+                                if (auto* s = dynamic_cast<ISlowUpdate*>(&m)) SlowUpdateList.push_back(s);
+                                m.OnInit();
+                            });
     RefreshSlowUpdateTimeStamp();
 }
 
 void ManagerLogic::OnReset(LogicWeight weight) {
-    // Snapshot: a reset hook may register or reset other managers.
-    std::vector<ManagerBase*> inited = ManagerInitedList;
-    for (auto it = inited.rbegin(); it != inited.rend(); ++it) {
-        ManagerBase* manager = *it;
-        if (manager->logicWeight() > weight) continue;
-        if (std::find(ManagerInitedList.begin(), ManagerInitedList.end(), manager) == ManagerInitedList.end())
-            continue;
-        Erase(UpdateList, dynamic_cast<IUpdate*>(manager));
-        Erase(LatUpdateList, dynamic_cast<ILateTick*>(manager));
-        Erase(FixUpdateList, dynamic_cast<IPhysicsTick*>(manager));
-        Erase(SlowUpdateList, dynamic_cast<ISlowUpdate*>(manager));
-        engine::SafeCall("ManagerLogic OnReset", [&] { manager->OnReset(); });
-        Erase(ManagerInitedList, manager);
-    }
+    lifecycle::ResetByWeight(ManagerInitedList, weight, "ManagerLogic OnReset", [this](ManagerBase& m) {
+        Erase(UpdateList, dynamic_cast<IUpdate*>(&m));
+        Erase(LatUpdateList, dynamic_cast<ILateTick*>(&m));
+        Erase(FixUpdateList, dynamic_cast<IPhysicsTick*>(&m));
+        Erase(SlowUpdateList, dynamic_cast<ISlowUpdate*>(&m));
+        m.OnReset();
+    });
     RefreshSlowUpdateTimeStamp();
 }
 
@@ -108,33 +97,29 @@ void ManagerLogic::OnPhysicsTick() {
     }
 }
 
-template <class Fn>
-void ManagerLogic::ForEachInited(const char* hook, Fn&& fn) {
-    // The count is read once; a manager reset during the walk still hears this call.
-    std::vector<ManagerBase*> inited = ManagerInitedList;
-    for (ManagerBase* manager : inited) engine::SafeCall(hook, [&] { fn(*manager); });
-}
-
 void ManagerLogic::OnPause(bool paused) {
-    ForEachInited("ManagerLogic OnPause", [paused](ManagerBase& m) { m.OnPause(paused); });
+    lifecycle::ForEach(ManagerInitedList, "ManagerLogic OnPause",
+                       [paused](ManagerBase& m) { m.OnPause(paused); });
 }
 
 void ManagerLogic::OnFocus(bool focus) {
-    ForEachInited("ManagerLogic OnFocus", [focus](ManagerBase& m) { m.OnFocus(focus); });
+    lifecycle::ForEach(ManagerInitedList, "ManagerLogic OnFocus",
+                       [focus](ManagerBase& m) { m.OnFocus(focus); });
 }
 
 void ManagerLogic::OnExitScene() {
-    ForEachInited("ManagerLogic OnExitScene", [](ManagerBase& m) { m.OnExitScene(); });
+    lifecycle::ForEach(ManagerInitedList, "ManagerLogic OnExitScene",
+                       [](ManagerBase& m) { m.OnExitScene(); });
 }
 
 void ManagerLogic::OnEnterScene() {
-    ForEachInited("ManagerLogic OnEnterScene", [](ManagerBase& m) { m.OnEnterScene(); });
+    lifecycle::ForEach(ManagerInitedList, "ManagerLogic OnEnterScene",
+                       [](ManagerBase& m) { m.OnEnterScene(); });
 }
 
 void ManagerLogic::OnDestroy() {
-    std::vector<ManagerBase*> registered = ManagerList;
-    for (auto it = registered.rbegin(); it != registered.rend(); ++it)
-        engine::SafeCall("ManagerLogic OnDestroy", [&] { (*it)->OnDestroy(); });
+    lifecycle::ForEachNewestFirst(ManagerList, "ManagerLogic OnDestroy",
+                                  [](ManagerBase& m) { m.OnDestroy(); });
     ManagerList.clear();
     ManagerInitedList.clear();
     UpdateList.clear();

@@ -11,10 +11,11 @@
 
 namespace quell {
 
-// The manager driver: registers managers, initialises and resets them by weight, and hands out the
-// per-frame, late, physics-step and slow (once a second) ticks. Managers are singletons that live
-// for the whole run, so the lists keep plain pointers. A throwing manager hook is logged and the
-// walk goes on with the next manager.
+// The manager driver: registers managers, initialises and resets them by weight (the lifecycle it
+// shares with the proxies, WeightedLifecycle.h), and hands out the per-frame, late, physics-step
+// and slow (once a second) ticks. Managers are singletons that live for the whole run, so the
+// lists keep plain pointers. A throwing manager hook is logged and the walk goes on with the next
+// manager.
 class ManagerLogic {
 public:
     static constexpr float SLOW_DELTA_TIME = 1.0f;
@@ -47,9 +48,6 @@ public:
     const std::vector<float>& slowUpdateTimeStamp() const { return SlowUpdateTimeStamp; }
 
 private:
-    template <class Fn>
-    void ForEachInited(const char* hook, Fn&& fn);
-
     engine::Ref<engine::Component> root_;
     std::function<float()> deltaTime_;
     std::vector<ManagerBase*> ManagerList;

@@ -1,6 +1,5 @@
 #include "services/network/proxies/ProxyLogic.h"
 
-#include <algorithm>
 #include <typeinfo>
 
 #include "core/log/QLog.h"
@@ -9,39 +8,29 @@
 namespace quell {
 
 void ProxyLogic::OnInit(LogicWeight weight) {
-    for (IProxy* proxy : std::vector<IProxy*>(ProxyList)) {
-        if (proxy->logicWeight() < weight) continue;
-        if (std::find(ProxyInitedList.begin(), ProxyInitedList.end(), proxy) != ProxyInitedList.end())
-            continue;
-        proxy->OnInit();
-        ProxyInitedList.push_back(proxy);
-    }
+    lifecycle::InitByWeight(ProxyList, ProxyInitedList, weight, "ProxyLogic OnInit",
+                            [](IProxy& p) { p.OnInit(); });
 }
 
 void ProxyLogic::OnReset(LogicWeight weight) {
-    const std::vector<IProxy*> inited = ProxyInitedList;
-    for (auto it = inited.rbegin(); it != inited.rend(); ++it) {
-        IProxy* proxy = *it;
-        if (proxy->logicWeight() > weight) continue;
-        QLog::Log("OnReset:{0}", ShortTypeName(DemangledName(typeid(*proxy))));
-        proxy->OnReset();
-        ProxyInitedList.erase(std::remove(ProxyInitedList.begin(), ProxyInitedList.end(), proxy),
-                              ProxyInitedList.end());
-    }
+    lifecycle::ResetByWeight(ProxyInitedList, weight, "ProxyLogic OnReset", [](IProxy& p) {
+        QLog::Log("OnReset:{0}", ShortTypeName(DemangledName(typeid(p))));
+        p.OnReset();
+    });
 }
 
 void ProxyLogic::OnShutdown() {
-    for (IProxy* proxy : std::vector<IProxy*>(ProxyList)) proxy->OnShutdown();
+    lifecycle::ForEach(ProxyList, "ProxyLogic OnShutdown", [](IProxy& p) { p.OnShutdown(); });
     ProxyList.clear();
     ProxyInitedList.clear();
 }
 
 void ProxyLogic::OnPause(bool paused) {
-    for (IProxy* proxy : std::vector<IProxy*>(ProxyInitedList)) proxy->OnPause(paused);
+    lifecycle::ForEach(ProxyInitedList, "ProxyLogic OnPause", [paused](IProxy& p) { p.OnPause(paused); });
 }
 
 void ProxyLogic::OnFocus(bool focused) {
-    for (IProxy* proxy : std::vector<IProxy*>(ProxyInitedList)) proxy->OnFocus(focused);
+    lifecycle::ForEach(ProxyInitedList, "ProxyLogic OnFocus", [focused](IProxy& p) { p.OnFocus(focused); });
 }
 
 }  // namespace quell

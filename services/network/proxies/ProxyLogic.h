@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "core/manager/LogicWeight.h"
+#include "core/manager/WeightedLifecycle.h"
 #include "services/network/proxies/IProxy.h"
 #include "services/network/proxies/Proxy.h"
 
 namespace quell {
 
-// The proxy registry: runs the proxies' lifecycle steps by weight, as the manager layer does for
-// managers. Proxies are singletons that live for the whole run, so the lists keep plain pointers.
-// Main thread only.
+// The proxy registry: runs the proxies' lifecycle steps by weight, through the lifecycle the manager
+// driver uses too (WeightedLifecycle.h), so a throwing proxy step is logged and the next proxy
+// still runs. Proxies are singletons that live for the whole run. Main thread only.
 class ProxyLogic {
 public:
     virtual ~ProxyLogic() = default;
@@ -18,10 +19,10 @@ public:
     // Gives the proxy its weight, starts it up and appends it; null is skipped.
     template <class T>
     void RegisterProxy(Proxy<T>* proxy, LogicWeight weight) {
-        if (!proxy) return;
-        proxy->SetlogicWeight(weight);
-        proxy->OnStartup();
-        ProxyList.push_back(proxy);
+        lifecycle::Register(ProxyList, proxy, "ProxyLogic OnStartup", [weight](Proxy<T>& p) {
+            p.SetlogicWeight(weight);
+            p.OnStartup();
+        });
     }
 
     virtual void OnStartup() {}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,32 @@ TEST_F(ProxyLogicTest, ShutdownReachesEveryRegisteredProxyAndEmptiesTheRegistry)
     EXPECT_EQ(Take(), (Steps{"GameProxy shutdown", "SystemProxy shutdown", "AccountProxy shutdown"}));
     EXPECT_TRUE(logic.ProxyList.empty());
     EXPECT_TRUE(logic.ProxyInitedList.empty());
+}
+
+// A proxy whose every step fails, as one would whose server side is broken.
+class BrokenProxy : public Proxy<BrokenProxy> {
+public:
+    void OnStartup() override { throw std::runtime_error("no server"); }
+    void OnInit() override { throw std::runtime_error("no server"); }
+    void OnReset() override { throw std::runtime_error("no server"); }
+    void OnPause(bool) override { throw std::runtime_error("no server"); }
+};
+
+TEST_F(ProxyLogicTest, AThrowingProxyIsLoggedAndTheNextOneStillRuns) {
+    ProxyLogic broken;
+    broken.RegisterProxy(&BrokenProxy::Instance(), LogicWeight::SYSTEM);
+    broken.RegisterProxy(&GameProxy::Instance(), LogicWeight::GAME);
+    Take();
+    broken.OnInit(LogicWeight::GAME);
+    broken.OnPause(true);
+    broken.OnReset(LogicWeight::SYSTEM);
+    EXPECT_EQ(Take(), (Steps{"GameProxy init", "GameProxy paused", "GameProxy reset"}));
+    EXPECT_EQ(broken.ProxyList.size(), 2u) << "a failed start-up still registers";
+    EXPECT_TRUE(broken.ProxyInitedList.empty()) << "a failed step still counts as done";
+    for (const char* step : {"OnStartup", "OnInit", "OnPause", "OnReset"})
+        EXPECT_EQ(log.Count(engine::LogLevel::Exception, std::string("ProxyLogic ") + step + ": no server"),
+                  1)
+            << step;
 }
 
 TEST(ProxyLogic, WithoutProxiesEveryStepDoesNothing) {
