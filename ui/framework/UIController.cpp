@@ -3,6 +3,7 @@
 #include "core/log/QLog.h"
 #include "core/scene/SceneUtils.h"
 #include "core/text/TypeName.h"
+#include "core/tools/OrvelToolsScene.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -29,9 +30,7 @@ void UIController::OnInitAsset(engine::GameObject* obj, engine::RectTransform* p
     hasMono = true;
     if (parent && positionReset) {
         obj->transform().SetParent(parent, false);
-        obj->transform().SetLocalPosition(glm::vec3(0.0f));
-        obj->transform().SetLocalScale(glm::vec3(1.0f));
-        obj->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        OrvelToolsScene::ResetTransform(obj);
     }
     mono->mUICtrl = engine::Ref<UIController>(this);
     mono->signId = signId;

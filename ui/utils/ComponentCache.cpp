@@ -1,5 +1,6 @@
 #include "ui/utils/ComponentCache.h"
 
+#include "core/tools/OrvelToolsScene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -8,11 +9,8 @@ namespace quell {
 
 void ComponentCache::Init(engine::Transform* root, int) {
     isRecycle = false;
-    engine::Transform& t = transform();
-    t.SetParent(root, false);
-    t.SetLocalPosition(glm::vec3(0.0f));
-    t.SetLocalScale(glm::vec3(1.0f));
-    t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    transform().SetParent(root, false);
+    OrvelToolsScene::ResetTransform(&transform());
     if (!gameObject().activeSelf()) gameObject().SetActive(true);
 }
 
