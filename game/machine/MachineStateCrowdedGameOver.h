@@ -1,19 +1,14 @@
 #pragma once
 
+#include "game/machine/MachineStateChallengeGameOver.h"
 #include "game/machine/MachineStateCrowdedBase.h"
 
 namespace quell {
 
-// The board is full: a revival while the round has one, else the game-over page.
-class MachineStateCrowdedGameOver : public MachineStateCrowdedBase {
+// The crowded mode's game-over: daily-challenge position 1.
+class MachineStateCrowdedGameOver : public MachineStateChallengeGameOver<MachineStateCrowdedBase> {
 public:
     MachineStateCrowdedGameOver(EMachineState stateType, MachineFsmController& machine);
-
-    void Enter(const std::any& userData) override;
-
-private:
-    void OnRevival();
-    void OnGiveUp();
 };
 
 }  // namespace quell

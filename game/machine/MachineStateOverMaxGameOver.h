@@ -1,19 +1,14 @@
 #pragma once
 
 #include "game/machine/MachineStateBase.h"
+#include "game/machine/MachineStateChallengeGameOver.h"
 
 namespace quell {
 
-// The board is full: a revival while the round has one, else the game-over page.
-class MachineStateOverMaxGameOver : public MachineStateBase {
+// The over-max mode's game-over: the daily-challenge position of the over-max challenge started last.
+class MachineStateOverMaxGameOver : public MachineStateChallengeGameOver<MachineStateBase> {
 public:
     MachineStateOverMaxGameOver(EMachineState stateType, MachineFsmController& machine);
-
-    void Enter(const std::any& userData) override;
-
-private:
-    void OnRevival();
-    void OnGiveUp();
 };
 
 }  // namespace quell

@@ -1,19 +1,16 @@
 #pragma once
 
+#include "game/machine/MachineStateChallengeGameOver.h"
 #include "game/machine/MachineStateShapeChallengeBase.h"
 
 namespace quell {
 
-// The board is full: a revival while the round has one, else the game-over page.
-class MachineStateShapeChallengeGameOver : public MachineStateShapeChallengeBase {
+// The shape challenge's game-over: daily-challenge position 2; a given-up round records no played
+// challenge.
+class MachineStateShapeChallengeGameOver
+    : public MachineStateChallengeGameOver<MachineStateShapeChallengeBase> {
 public:
     MachineStateShapeChallengeGameOver(EMachineState stateType, MachineFsmController& machine);
-
-    void Enter(const std::any& userData) override;
-
-private:
-    void OnRevival();
-    void OnGiveUp();
 };
 
 }  // namespace quell

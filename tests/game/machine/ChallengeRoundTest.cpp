@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/singleton/MonoSingletonCreator.h"
+#include "data/types/AchievementType.h"
 #include "data/user/UserDataManager.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/TweenEngine.h"
@@ -28,6 +29,7 @@
 #include "game/startup/GameScene.h"
 #include "game/startup/PlayLogic.h"
 #include "meta/achievements/AchievementManager.h"
+#include "meta/achievements/AchievementSystemManager.h"
 #include "meta/challenges/DailyChallengeManager.h"
 #include "tests/core/framework_support/AppFixture.h"
 #include "ui/pages/UIPageManager.h"
@@ -116,6 +118,32 @@ protected:
             },
             200);
         return machine()->CurrentStateType();
+    }
+
+    // Fills every slot of the board (a shaped board has holes) with 1s and 2s that never match, but
+    // the last; gives the slot left empty.
+    struct Empty {
+        int row = -1, col = -1;
+    };
+    Empty LayAllButOne() {
+        std::vector<std::string> rows(5, std::string(5, '.'));
+        Empty last;
+        for (int r = 0; r < 5; ++r) {
+            for (int c = 0; c < 5; ++c) {
+                if (!controller()->Graphic()->GetSlotItem(r, c)) continue;
+                rows[r][c] = (r + c) % 2 == 0 ? '1' : '2';
+                last = {r, c};
+            }
+        }
+        rows[last.row][last.col] = '.';
+        Lay(rows);
+        return last;
+    }
+
+    static int PlayedCount() {
+        const auto data =
+            AchievementSystemManager::Instance().GetAchievementData(AchievementType::MiniGamePlayed);
+        return data ? data->Count : 0;
     }
 
     std::unique_ptr<engine::TweenEngine> tweens;
@@ -340,6 +368,45 @@ TEST_F(ChallengeRoundTest, ARoundLeftInTheMiddleComesBackExceptInTheTimeLimit) {
             EXPECT_EQ(AchievementManager::Instance().currentScore, score);
         }
     }
+}
+
+// A full board ends the challenges that offer a revival: with none left the round greys out and the
+// game-over page follows once the grey-out is over; a given-up shape round counts no played game.
+TEST_F(ChallengeRoundTest, AGivenUpChallengeOffersItsGameOverPageAfterTheGreyOut) {
+    struct Case {
+        const char* name;
+        int position;
+        int countsPlayed;
+    };
+    for (const Case c : {Case{"crowded", 1, 1}, Case{"shape", 2, 0}, Case{"over-max", 4, 1}}) {
+        SCOPED_TRACE(c.name);
+        GameControllerCrowded::LIMIT_SCORES = 100000;
+        GameControllerShape::LIMIT_SCORES = 100000;
+        Start(c.position);
+        controller()->Recorder()->revivalCount = 0;
+        const int played = PlayedCount();
+        const Empty last = LayAllButOne();
+        ASSERT_EQ(Drop(last.row, last.col, 3), S::GameOver);
+        EXPECT_FALSE(UIPageManager::Instance().IsOpen("RevivalPanel"));
+        EXPECT_EQ(PlayedCount(), played + c.countsPlayed);
+        // One second plus 0.05 s per die on the board, in frames of 0.1 s.
+        const int greyOut = 10 + (controller()->Graphic()->GetActiveCount() + 1) / 2;
+        Frames(greyOut - 2);
+        EXPECT_FALSE(UIPageManager::Instance().IsPageShow("LimitGameOverPanel"));
+        Frames(4);
+        EXPECT_TRUE(UIPageManager::Instance().IsPageShow("LimitGameOverPanel"));
+        UIPageManager::Instance().ClosePage("LimitGameOverPanel");
+        Frames(5);
+    }
+}
+
+TEST_F(ChallengeRoundTest, AChallengeWithRevivalsLeftOffersARevivalFirst) {
+    GameControllerCrowded::LIMIT_SCORES = 100000;
+    Start(1);
+    controller()->Recorder()->revivalCount = 1;
+    Lay({"12121", "21212", "12121", "21212", "1212."});
+    ASSERT_EQ(Drop(4, 4, 3), S::GameOver);
+    EXPECT_TRUE(UIPageManager::Instance().IsOpen("RevivalPanel"));
 }
 
 }  // namespace
