@@ -4,6 +4,7 @@
 #include "data/user/UserDataManager.h"
 #include "game/board/LimitGameOverPanelData.h"
 #include "game/controllers/BaseGameController.h"
+#include "game/machine/MachineStateBase.h"
 #include "game/rules/CombineLogic.h"
 #include "game/rules/GameGraphic.h"
 #include "game/startup/PlayLogic.h"
@@ -15,10 +16,6 @@
 #include "ui/pages/UIPageManager.h"
 
 namespace quell::ChallengeSteps {
-
-bool IsCurrentRound(const BaseGameController* logic) {
-    return logic != nullptr && PlayLogic::Instance().Controller() == logic;
-}
 
 void CountFreshPlay() {
     UserDataManager& user = UserDataManager::Instance();
@@ -40,7 +37,7 @@ void GoHome() {
 }
 
 void GoHomeFrom(const BaseGameController* logic) {
-    if (IsCurrentRound(logic)) GoHome();
+    if (MachineStateBase::IsPlaying(logic)) GoHome();
 }
 
 void RecordPlayed() {

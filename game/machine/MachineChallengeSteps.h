@@ -13,15 +13,13 @@ struct LimitGameOverPanelData;
 // Steps the challenge modes' board states share.
 namespace ChallengeSteps {
 
-// The round is still the one being played: a delayed page open of a replaced round does nothing.
-bool IsCurrentRound(const BaseGameController* logic);
 // A fresh challenge round counts as played today.
 void CountFreshPlay();
 // The round ends: its merges are dropped and its saved round discarded.
 void EndRound(BaseGameController& logic);
 // Leaves the round for the challenges page.
 void GoHome();
-// The same from a page of that round; nothing once another round has started.
+// The same from a page of that round; nothing once the round is gone.
 void GoHomeFrom(const BaseGameController* logic);
 // A challenge round was played to its end.
 void RecordPlayed();

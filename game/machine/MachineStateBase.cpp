@@ -49,8 +49,12 @@ std::uint32_t MachineStateBase::NextFrameCall(std::function<void()> action) {
     return AsyncProcessorManager::AddFrameProcessor(1, Guarded(std::move(action)));
 }
 
+bool MachineStateBase::IsPlaying(const BaseGameController* round) {
+    return round != nullptr && PlayLogic::Instance().Controller() == round && !round->leftToLobby;
+}
+
 bool MachineStateBase::IsRoundGone() const {
-    return logic == nullptr || PlayLogic::Instance().Controller() != logic || logic->leftToLobby;
+    return !IsPlaying(logic);
 }
 
 std::uint32_t MachineStateBase::RoundDelayCall(float seconds, std::function<void()> action) {

@@ -27,6 +27,9 @@ public:
     virtual void ReEnter(const std::any& userData);
 
     MachineFsmController& machine() const;
+    // The round is the one being played and has not been left for the lobby: a delayed page open
+    // or a page callback of any other round does nothing.
+    static bool IsPlaying(const BaseGameController* round);
     // The class name as the log lines show it.
     std::string StateName() const;
 
@@ -37,8 +40,8 @@ protected:
     // state is gone (the round was replaced), so they never reach a destroyed state.
     std::uint32_t DelayCall(float seconds, std::function<void()> action);
     std::uint32_t NextFrameCall(std::function<void()> action);
-    // A delayed call that opens a page of this round: it does nothing once the round is gone,
-    // replaced by another or left for the lobby, so its page never opens over the lobby.
+    // A delayed call that opens a page of this round: it does nothing once the round is gone
+    // (`IsPlaying` false), so its page never opens over the lobby or another round.
     std::uint32_t RoundDelayCall(float seconds, std::function<void()> action);
     bool IsRoundGone() const;
     // The same guard for job and page callbacks.

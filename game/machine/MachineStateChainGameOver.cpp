@@ -29,8 +29,7 @@ void MachineStateChainGameOver::Enter(const std::any& userData) {
     ChallengeSteps::EndRound(*logic);
     logic->GrayGame();
     DailyChallengeManager::Instance().MarkDailyChallengeFailed(kChainPosition);
-    DelayCall(kGreyOutTime, [this] {
-        if (!ChallengeSteps::IsCurrentRound(logic)) return;
+    RoundDelayCall(kGreyOutTime, [this] {
         LimitGameOverPanelData data;
         data.score = AchievementManager::Instance().SaveSelaNum();
         data.OnHome = Guarded([this] { ChallengeSteps::GoHomeFrom(logic); });

@@ -43,10 +43,7 @@ void MachineStateChainInit::Enter(const std::any& userData) {
         panel->SetRewardSliderMaxValue(0);
     }
     if (UserDataManager::Instance().IsFiretPlayChain()) {
-        DelayCall(kGuideDelay, [controller] {
-            if (ChallengeSteps::IsCurrentRound(controller))
-                UIPageManager::Instance().OpenPage("ChainGuidePanel");
-        });
+        RoundDelayCall(kGuideDelay, [] { UIPageManager::Instance().OpenPage("ChainGuidePanel"); });
     } else {
         UIPageManager::Instance().OpenPage("CollectGoalPanel", 1);
     }

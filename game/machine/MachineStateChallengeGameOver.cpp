@@ -57,8 +57,7 @@ template <class Base>
 void MachineStateChallengeGameOver<Base>::OnGiveUp() {
     this->logic->GrayGame();
     DailyChallengeManager::Instance().MarkDailyChallengeFailed(rules_.poolPosition());
-    this->DelayCall(ChallengeSteps::GreyOutTime(*this->logic), [this] {
-        if (!ChallengeSteps::IsCurrentRound(this->logic)) return;
+    this->RoundDelayCall(ChallengeSteps::GreyOutTime(*this->logic), [this] {
         LimitGameOverPanelData data;
         data.score = AchievementManager::Instance().currentScore;
         data.OnHome = this->Guarded([this] { ChallengeSteps::GoHomeFrom(this->logic); });

@@ -30,8 +30,7 @@ void MachineStateCollectGameOver::Enter(const std::any& userData) {
     ChallengeSteps::EndRound(*logic);
     logic->GrayGame();
     DailyChallengeManager::Instance().MarkDailyChallengeFailed(kCollectPosition);
-    DelayCall(kGreyOutTime, [this] {
-        if (!ChallengeSteps::IsCurrentRound(logic)) return;
+    RoundDelayCall(kGreyOutTime, [this] {
         LimitGameOverPanelData data;
         data.score = AchievementManager::Instance().currentScore;
         data.OnHome = Guarded([this] { ChallengeSteps::GoHomeFrom(logic); });

@@ -29,8 +29,7 @@ void MachineStateTimeLimitGameOver::Enter(const std::any& userData) {
     ChallengeSteps::EndRound(*logic);
     logic->GrayGame();
     DailyChallengeManager::Instance().MarkDailyChallengeFailed(kPoolPosition);
-    DelayCall(ChallengeSteps::GreyOutTime(*logic), [this] {
-        if (!ChallengeSteps::IsCurrentRound(logic)) return;
+    RoundDelayCall(ChallengeSteps::GreyOutTime(*logic), [this] {
         LimitGameOverPanelData data;
         data.score = AchievementManager::Instance().currentScore;
         data.OnHome = Guarded([this] { ChallengeSteps::GoHomeFrom(logic); });

@@ -39,7 +39,7 @@ void MachineStateTimeLimitInit::Enter(const std::any& userData) {
     ReachScorePanelData goal;
     goal.score = GameControllerTimeLimit::LIMIT_SCORES;
     goal.onClose = Guarded([controller] {
-        if (ChallengeSteps::IsCurrentRound(controller)) controller->StartTimer();
+        if (IsPlaying(controller)) controller->StartTimer();
     });
     UIPageManager::Instance().OpenPage("ReachScorePanel", goal);
     ChallengeSteps::CountFreshPlay();

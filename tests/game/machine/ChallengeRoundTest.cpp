@@ -409,5 +409,22 @@ TEST_F(ChallengeRoundTest, AChallengeWithRevivalsLeftOffersARevivalFirst) {
     EXPECT_TRUE(UIPageManager::Instance().IsOpen("RevivalPanel"));
 }
 
+// A round left for the lobby during its grey-out keeps its game-over page closed: the page would
+// open over the lobby.
+TEST_F(ChallengeRoundTest, LeavingForTheLobbyDuringTheGreyOutKeepsTheGameOverPageClosed) {
+    for (int position : {1, 3}) {
+        SCOPED_TRACE(position);
+        GameControllerCrowded::LIMIT_SCORES = 100000;
+        Start(position);
+        controller()->Recorder()->revivalCount = 0;
+        const Empty last = LayAllButOne();
+        ASSERT_EQ(Drop(last.row, last.col, 3), S::GameOver);
+        Frames(5);
+        PlayLogic::Instance().RemoveToLobby();
+        Frames(40);
+        EXPECT_FALSE(UIPageManager::Instance().IsPageShow("LimitGameOverPanel"));
+    }
+}
+
 }  // namespace
 }  // namespace quell
