@@ -1,21 +1,44 @@
 #include "game/machine/MachineChallengeSteps.h"
 
+#include "data/records/GameRecorder.h"
 #include "data/types/AchievementType.h"
 #include "data/user/UserDataManager.h"
 #include "game/board/LimitGameOverPanelData.h"
+#include "game/board/MachinePanelX.h"
 #include "game/controllers/BaseGameController.h"
 #include "game/machine/MachineStateBase.h"
 #include "game/rules/CombineLogic.h"
+#include "game/rules/DifficultyRegulationManager.h"
 #include "game/rules/GameGraphic.h"
 #include "game/startup/PlayLogic.h"
 #include "meta/achievements/AchievementManager.h"
 #include "meta/achievements/AchievementSystemManager.h"
 #include "meta/challenges/DailyChallengeManager.h"
 #include "meta/challenges/DailyChallengeWinPanelData.h"
+#include "meta/challenges/records/ChallengeManager.h"
 #include "services/analytics/DotManager.h"
 #include "ui/pages/UIPageManager.h"
 
 namespace quell::ChallengeSteps {
+
+bool RestoreRound(BaseGameController& logic) {
+    logic.DeleteHandDices();
+    logic.DeleteNextHandDices();
+    if (GameRecorder* recorder = logic.Recorder()) recorder->Read();
+    return logic.ResetToRecord(1);
+}
+
+void ResetDifficulty(const GameRecorder& recorder) {
+    // The regulation is gone once the application has begun to quit.
+    if (DifficultyRegulationManager* difficulty = DifficultyRegulationManager::Instance())
+        difficulty->Reset(recorder.easyLevel);
+}
+
+void ShowStartScores(MachinePanelX& panel, bool restored) {
+    panel.SetCurrentScore(restored ? AchievementManager::Instance().currentScore : 0);
+    panel.SetNextScore(ChallengeManager::Instance().GetHighestScoreRecord());
+    panel.SetRewardSliderMaxValue(0);
+}
 
 void CountFreshPlay() {
     UserDataManager& user = UserDataManager::Instance();

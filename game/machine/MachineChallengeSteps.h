@@ -8,11 +8,20 @@
 namespace quell {
 
 class BaseGameController;
+class GameRecorder;
+class MachinePanelX;
 struct LimitGameOverPanelData;
 
 // Steps the challenge modes' board states share.
 namespace ChallengeSteps {
 
+// A challenge round starts: the hand and preview are emptied and the saved round read; true when
+// that round was restored.
+bool RestoreRound(BaseGameController& logic);
+// The difficulty regulation follows the round's easy level.
+void ResetDifficulty(const GameRecorder& recorder);
+// The board panel at the start: the restored score or 0, the best score, an empty reward bar.
+void ShowStartScores(MachinePanelX& panel, bool restored);
 // A fresh challenge round counts as played today.
 void CountFreshPlay();
 // The round ends: its merges are dropped and its saved round discarded.

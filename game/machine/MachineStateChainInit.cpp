@@ -7,9 +7,7 @@
 #include "game/controllers/GameControllerChain.h"
 #include "game/machine/MachineChainFsmController.h"
 #include "game/machine/MachineChallengeSteps.h"
-#include "meta/achievements/AchievementManager.h"
 #include "meta/challenges/DailyChallengeManager.h"
-#include "meta/challenges/records/ChallengeManager.h"
 #include "ui/pages/UIPageManager.h"
 
 namespace quell {
@@ -31,17 +29,10 @@ void MachineStateChainInit::Enter(const std::any& userData) {
         LoomFramework::LogManager::LogError(StateName() + ": no chain round to start");
         return;
     }
-    controller->DeleteHandDices();
-    controller->DeleteNextHandDices();
-    controller->Recorder()->Read();
-    const bool restored = controller->ResetToRecord(1);
+    const bool restored = ChallengeSteps::RestoreRound(*controller);
     MachinePanelX* panel = controller->MachinePanel();
     if (!restored) controller->ResetPreChanin();
-    if (panel) {
-        panel->SetCurrentScore(restored ? AchievementManager::Instance().currentScore : 0);
-        panel->SetNextScore(ChallengeManager::Instance().GetHighestScoreRecord());
-        panel->SetRewardSliderMaxValue(0);
-    }
+    if (panel) ChallengeSteps::ShowStartScores(*panel, restored);
     if (UserDataManager::Instance().IsFiretPlayChain()) {
         RoundDelayCall(kGuideDelay, [] { UIPageManager::Instance().OpenPage("ChainGuidePanel"); });
     } else {

@@ -6,9 +6,6 @@
 #include "game/controllers/GameControllerCollect.h"
 #include "game/machine/MachineChallengeSteps.h"
 #include "game/machine/MachineFsmController.h"
-#include "game/rules/DifficultyRegulationManager.h"
-#include "meta/achievements/AchievementManager.h"
-#include "meta/challenges/records/ChallengeManager.h"
 #include "ui/pages/UIPageManager.h"
 
 namespace quell {
@@ -23,21 +20,14 @@ void MachineStateCollectInit::Enter(const std::any& userData) {
         LoomFramework::LogManager::LogError(StateName() + ": no collect round to start");
         return;
     }
-    controller->DeleteHandDices();
-    controller->DeleteNextHandDices();
-    GameRecorder& recorder = *controller->Recorder();
-    recorder.Read();
-    const bool restored = controller->ResetToRecord(1);
-    if (DifficultyRegulationManager* difficulty = DifficultyRegulationManager::Instance())
-        difficulty->Reset(recorder.easyLevel);
+    const bool restored = ChallengeSteps::RestoreRound(*controller);
+    ChallengeSteps::ResetDifficulty(*controller->Recorder());
     RecordControllerCollect* record = controller->_recordControllerCollect;
     const int target = record ? record->GetTargetNum() : 0;
     MachinePanelX* panel = controller->MachinePanel();
     if (panel) {
-        panel->SetCurrentScore(restored ? AchievementManager::Instance().currentScore : 0);
-        panel->SetNextScore(ChallengeManager::Instance().GetHighestScoreRecord());
+        ChallengeSteps::ShowStartScores(*panel, restored);
         panel->SetCollectTargetValue(target);
-        panel->SetRewardSliderMaxValue(0);
     }
     UIPageManager::Instance().OpenPage("CollectGoalPanel", target);
     if (!restored) ChallengeSteps::CountFreshPlay();

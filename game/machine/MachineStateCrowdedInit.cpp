@@ -5,9 +5,6 @@
 #include "game/controllers/GameControllerCrowded.h"
 #include "game/machine/MachineChallengeSteps.h"
 #include "game/machine/MachineFsmController.h"
-#include "game/rules/DifficultyRegulationManager.h"
-#include "meta/achievements/AchievementManager.h"
-#include "meta/challenges/records/ChallengeManager.h"
 #include "ui/pages/UIPageManager.h"
 
 namespace quell {
@@ -22,20 +19,13 @@ void MachineStateCrowdedInit::Enter(const std::any& userData) {
         LoomFramework::LogManager::LogError(StateName() + ": no crowded round to start");
         return;
     }
-    controller->DeleteHandDices();
-    controller->DeleteNextHandDices();
-    GameRecorder& recorder = *controller->Recorder();
-    recorder.Read();
-    const bool restored = controller->ResetToRecord(1);
-    if (DifficultyRegulationManager* difficulty = DifficultyRegulationManager::Instance())
-        difficulty->Reset(recorder.easyLevel);
+    const bool restored = ChallengeSteps::RestoreRound(*controller);
+    ChallengeSteps::ResetDifficulty(*controller->Recorder());
     if (!restored) controller->ResetArray();
     MachinePanelX* panel = controller->MachinePanel();
     if (panel) {
-        panel->SetCurrentScore(restored ? AchievementManager::Instance().currentScore : 0);
-        panel->SetNextScore(ChallengeManager::Instance().GetHighestScoreRecord());
+        ChallengeSteps::ShowStartScores(*panel, restored);
         panel->SetTargetSliderMaxValue(GameControllerCrowded::LIMIT_SCORES, GameType::Mini_Crowded);
-        panel->SetRewardSliderMaxValue(0);
     }
     UIPageManager::Instance().OpenPage("ReachScorePanel", GameControllerCrowded::LIMIT_SCORES);
     if (!restored) ChallengeSteps::CountFreshPlay();

@@ -5,9 +5,6 @@
 #include "game/controllers/GameControllerOverMax.h"
 #include "game/machine/MachineChallengeSteps.h"
 #include "game/machine/MachineOverMaxFsmController.h"
-#include "game/rules/DifficultyRegulationManager.h"
-#include "meta/achievements/AchievementManager.h"
-#include "meta/challenges/records/ChallengeManager.h"
 #include "ui/pages/UIPageManager.h"
 
 namespace quell {
@@ -23,26 +20,18 @@ void MachineStateOverMaxInit::Enter(const std::any& userData) {
         LoomFramework::LogManager::LogError(StateName() + ": no over-max round to start");
         return;
     }
-    controller->DeleteHandDices();
-    controller->DeleteNextHandDices();
+    const bool restored = ChallengeSteps::RestoreRound(*controller);
     GameRecorder& recorder = *controller->Recorder();
-    recorder.Read();
-    const bool restored = controller->ResetToRecord(1);
     if (!restored) controller->ResetArray();
     MachinePanelX* panel = controller->MachinePanel();
-    if (panel) {
-        panel->SetCurrentScore(restored ? AchievementManager::Instance().currentScore : 0);
-        panel->SetNextScore(ChallengeManager::Instance().GetHighestScoreRecord());
-        panel->SetRewardSliderMaxValue(0);
-    }
+    if (panel) ChallengeSteps::ShowStartScores(*panel, restored);
     UIPageManager::Instance().OpenPage("CollectGoalPanel", 1);
     if (!restored) {
         ChallengeSteps::CountFreshPlay();
         recorder.CalculateEasyNumber();
     }
     // After the easy level of a fresh round is worked out.
-    if (DifficultyRegulationManager* difficulty = DifficultyRegulationManager::Instance())
-        difficulty->Reset(recorder.easyLevel);
+    ChallengeSteps::ResetDifficulty(recorder);
     if (panel) panel->RefreshAchievement();
     NextFrameCall([this, restored] { machine().SwitchState(EMachineState::Prepare, restored); });
 }

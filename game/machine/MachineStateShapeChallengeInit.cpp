@@ -5,9 +5,6 @@
 #include "game/controllers/GameControllerShape.h"
 #include "game/machine/MachineChallengeSteps.h"
 #include "game/machine/MachineFsmController.h"
-#include "game/rules/DifficultyRegulationManager.h"
-#include "meta/achievements/AchievementManager.h"
-#include "meta/challenges/records/ChallengeManager.h"
 #include "ui/pages/UIPageManager.h"
 
 namespace quell {
@@ -23,18 +20,11 @@ void MachineStateShapeChallengeInit::Enter(const std::any& userData) {
         LoomFramework::LogManager::LogError(StateName() + ": no shape round to start");
         return;
     }
-    controller->DeleteHandDices();
-    controller->DeleteNextHandDices();
-    GameRecorder& recorder = *controller->Recorder();
-    recorder.Read();
-    const bool restored = controller->ResetToRecord(1);
-    if (DifficultyRegulationManager* difficulty = DifficultyRegulationManager::Instance())
-        difficulty->Reset(recorder.easyLevel);
+    const bool restored = ChallengeSteps::RestoreRound(*controller);
+    ChallengeSteps::ResetDifficulty(*controller->Recorder());
     MachinePanelX* panel = controller->MachinePanel();
     if (panel) {
-        panel->SetCurrentScore(restored ? AchievementManager::Instance().currentScore : 0);
-        panel->SetNextScore(ChallengeManager::Instance().GetHighestScoreRecord());
-        panel->SetRewardSliderMaxValue(0);
+        ChallengeSteps::ShowStartScores(*panel, restored);
         // A fresh round too: the bar left as it was would read as already full.
         panel->SetTargetSliderMaxValue(GameControllerShape::LIMIT_SCORES, GameType::Mini_Shape);
     }
