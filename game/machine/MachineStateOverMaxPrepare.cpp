@@ -1,19 +1,10 @@
 #include "game/machine/MachineStateOverMaxPrepare.h"
 
-#include <optional>
-#include <vector>
-
-#include <fmt/format.h>
-
-#include "core/jobs/DependentJob.h"
 #include "core/log/LogManager.h"
 #include "game/board/MachinePanelX.h"
 #include "game/controllers/GameControllerOverMax.h"
+#include "game/machine/MachineDealSteps.h"
 #include "game/machine/MachineFsmController.h"
-#include "game/rules/CombineLogic.h"
-#include "game/rules/DiceFlyinJob.h"
-#include "game/rules/DifficultyRegulationManager.h"
-#include "game/rules/MatchResult.h"
 
 namespace quell {
 
@@ -44,59 +35,21 @@ void MachineStateOverMaxPrepare::Enter(const std::any& userData) {
         NextFrameCall([this, restored] { machine().SwitchState(EMachineState::Ready, restored); });
         return;
     }
-    if (auto pending = dealing_.lock(); pending && !pending->hasCompleted()) return;
+    if (DealSteps::IsDealing(dealing_)) return;
     HandDices();
-    GameRecorder& recorder = *controller->Recorder();
-    auto job = std::make_shared<DiceFlyinJob>(recorder.randomNumbers, recorder.nextRandomNumbers);
-    dealing_ = job;
-    job->JobCompleteEvent.Add([ready = Guarded([this, restored] {
-                                   machine().SwitchState(EMachineState::Ready, restored);
-                               })](DependentJob&) { ready(); });
-    job->Start();
+    DealSteps::StartDeal(dealing_, *controller->Recorder(), Guarded([this, restored] {
+                             machine().SwitchState(EMachineState::Ready, restored);
+                         }));
     if (MachinePanelX* panel = controller->MachinePanel())
         panel->SetTargetSliderMaxValue(1, GameType::Mini_OverMax);
 }
 
 void MachineStateOverMaxPrepare::HandDices() {
     GameControllerOverMax& controller = *overMaxController();
-    GameRecorder& recorder = *controller.Recorder();
-    if (isReset) {
-        if (recorder.randomNumbers.empty()) {
-            recorder.randomNumbers = controller.GetRandomHandDices();
-            recorder.nextRandomNumbers = controller.GetRandomHandDices();
-        }
-        return;
-    }
-    if (recorder.randomNumbers.empty()) {
-        recorder.randomNumbers = controller.GetRandomHandDices();
-        recorder.nextRandomNumbers = controller.GetRandomHandDices();
-        if (controller.PreMapIndex == kFiveFirstLayout) recorder.randomNumbers = {5};
-        return;
-    }
-
-    recorder.randomNumbers = recorder.nextRandomNumbers;
-    DifficultyRegulationManager* difficulty = DifficultyRegulationManager::Instance();
-    bool had = false;
-    MatchResult result = MatchResult::Empty();
-    if (difficulty) {
-        difficulty->RefreshHandDices();
-        had = difficulty->HasResult();
-        result = difficulty->Result();
-    }
-    if (result != MatchResult::Empty())
-        LoomFramework::LogManager::Log(
-            fmt::format("<color=#E1FFFF>{0}</color>{1}", "match ", result.ToString()));
-    std::optional<std::vector<int>> next = controller.TryRefreshHandDicesByMatchResult(result);
-    if (!next) {
-        if (had) difficulty->Reject();
-        next = controller.GetRandomHandDices();
-    } else if (had) {
-        difficulty->Continue();
-    }
-    recorder.nextRandomNumbers = *next;
-    if (recorder.randomNumbers.size() > 1 && controller.MatchLogic() &&
-        !controller.MatchLogic()->HasConnectEmptyDice())
-        recorder.randomNumbers = controller.GetRandomHandDices();
+    // No preview line in the log here.
+    if (DealSteps::DrawHand(controller, isReset, false) == DealSteps::Draw::First &&
+        controller.PreMapIndex == kFiveFirstLayout)
+        controller.Recorder()->randomNumbers = {5};
 }
 
 }  // namespace quell

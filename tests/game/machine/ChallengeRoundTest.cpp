@@ -335,6 +335,23 @@ TEST_F(ChallengeRoundTest, OnlyATargetAboveSevenStartsOnTheLayoutWithASeven) {
     }
 }
 
+// Several fresh rounds, so that a drawn 5 cannot pass for the layout's.
+TEST_F(ChallengeRoundTest, TheOverMaxLayoutWithAFiveFirstDealsASingleFiveFirst) {
+    int seen = 0;
+    for (int i = 0; i < 100 && seen < 4; ++i) {
+        Start(4);
+        auto* overMax = dynamic_cast<GameControllerOverMax*>(controller());
+        ASSERT_NE(overMax, nullptr);
+        if (overMax->PreMapIndex == 1) {
+            EXPECT_EQ(overMax->Recorder()->randomNumbers, std::vector<int>{5});
+            ++seen;
+        }
+        // Not resumed at the next start.
+        overMax->Recorder()->ClearRecordDatas();
+    }
+    EXPECT_EQ(seen, 4);
+}
+
 TEST_F(ChallengeRoundTest, AFirstChainRoundStartsOnItsIntroductionLayoutWithFourSeals) {
     UserDataManager::Instance().SetIsFiretPlayChain(true);
     Start(7);
