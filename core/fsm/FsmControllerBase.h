@@ -55,7 +55,8 @@ public:
     // A switch was requested and waits for the next UpdateState.
     bool HasTargetState() const { return targetState != nullptr; }
 
-    // Throws std::out_of_range for a key that has no state: a programming error.
+    // False, with a warning line, while a switch is under way and for a key that has no state:
+    // delayed calls of an ended round still ask, and the machine stays where it is.
     bool SwitchState(T key, std::any userData = {}) override;
     bool SwitchStateImmediately(T key, std::any userData = {}) override;
     // Switch only when the transition is valid; the result is always true.
@@ -161,7 +162,10 @@ bool FsmControllerBase<T>::SwitchState(T key, std::any userData) {
         return false;
     }
     FsmStateBase<T>* state = Lookup(key);
-    if (!state) throw std::out_of_range(fmt::format("no state is registered for key {}", ToText(key)));
+    if (!state) {
+        QLog::Warning("this fsm does't contians type:{0} ", ToText(key));
+        return false;
+    }
     targetState = state;
     targetKey_ = key;
     state->userData = std::move(userData);
@@ -174,7 +178,7 @@ bool FsmControllerBase<T>::SwitchStateImmediately(T key, std::any userData) {
         QLog::Warning("fsm is switching state, please don't do that again~!~!~!");
         return false;
     }
-    SwitchState(key, std::move(userData));
+    if (!SwitchState(key, std::move(userData))) return false;
     UpdateState(0.0f);
     return true;
 }

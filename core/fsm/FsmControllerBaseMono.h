@@ -31,6 +31,7 @@ public:
 
     // False for a key that has no state; otherwise switches and gives true.
     bool TrySwitchState(T key, std::any userData = {});
+    // False, with a log line, while a switch is under way and for a key that has no state.
     bool SwitchState(T key, std::any userData = {}) override;
     bool SwitchStateImmediately(T key, std::any userData = {}) override;
     void UpdateState(float dt) override;
@@ -71,7 +72,8 @@ bool FsmControllerBaseMono<T>::SwitchState(T key, std::any userData) {
     }
     auto it = allStates.find(key);
     if (it == allStates.end()) {
-        throw std::out_of_range(fmt::format("no state is registered for key {}", ToText(key)));
+        QLog::Warning("this fsm does't contians type:{0} ", ToText(key));
+        return false;
     }
     targetState = it->second.get();
     targetKey_ = key;
@@ -85,7 +87,7 @@ bool FsmControllerBaseMono<T>::SwitchStateImmediately(T key, std::any userData) 
         QLog::Error("fsm is switching state, please don't do that again~!~!~!");
         return false;
     }
-    SwitchState(key, std::move(userData));
+    if (!SwitchState(key, std::move(userData))) return false;
     UpdateState(0.0f);
     return true;
 }

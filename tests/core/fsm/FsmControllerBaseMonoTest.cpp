@@ -74,7 +74,10 @@ TEST(FsmControllerBaseMono, TheFirstUpdateOfANewStateRunsInsideTheSwitch) {
 TEST(FsmControllerBaseMono, TrySwitchRefusesUnknownKeysAndLookupsThrow) {
     MonoMachine m;
     m.InitState();
+    CapturedLog log;
     EXPECT_FALSE(m.TrySwitchState(Mode::None));
+    EXPECT_FALSE(m.SwitchState(Mode::None));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "this fsm does't contians type:0 "), 1);
     EXPECT_TRUE(m.TrySwitchState(Mode::Run));
     EXPECT_THROW(m.GetState(Mode::None), std::out_of_range);
     EXPECT_EQ(m.GetState(Mode::Run), m.states[1]);

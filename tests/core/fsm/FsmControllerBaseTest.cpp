@@ -180,9 +180,12 @@ TEST_F(FsmControllerBaseTest, TrySwitchChecksTheKeyAndTheCurrentStateButAlwaysSa
     EXPECT_EQ(m.CurrentStateType(), Stage::Over);
 }
 
-TEST_F(FsmControllerBaseTest, SwitchToAnUnregisteredKeyThrowsAndChangesNothing) {
+TEST_F(FsmControllerBaseTest, SwitchToAnUnregisteredKeyIsRefusedAndChangesNothing) {
     m.SwitchStateImmediately(Stage::Ready, std::string("r"));
-    EXPECT_THROW(m.SwitchState(Stage::Init, std::string("x")), std::out_of_range);
+    CapturedLog log;
+    EXPECT_FALSE(m.SwitchState(Stage::Init, std::string("x")));
+    EXPECT_FALSE(m.SwitchStateImmediately(Stage::Init, std::string("x")));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "this fsm does't contians type:Init "), 2);
     EXPECT_EQ(m.CurrentStateType(), Stage::Ready);
     g_trace.clear();
     m.UpdateState(1.0f);
