@@ -15,11 +15,6 @@ float Slope(const Keyframe& a, const Keyframe& b) {
     return dt > 0.0f ? (b.value - a.value) / dt : 0.0f;
 }
 
-bool Fail(std::string* error, std::string message) {
-    if (error) *error = std::move(message);
-    return false;
-}
-
 bool ReadNumber(const nlohmann::json& j, float& out) {
     if (!j.is_number()) return false;
     out = j.get<float>();
@@ -68,10 +63,9 @@ float AnimationCurve::Evaluate(float time) const {
     return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
 }
 
-std::optional<AnimationCurve> AnimationCurve::FromJson(const nlohmann::json& keys, std::string* error) {
+Result<AnimationCurve> AnimationCurve::FromJson(const nlohmann::json& keys) {
     if (!keys.is_array() || keys.empty()) {
-        Fail(error, "expected an array of keys, each [time, value] or [time, value, inTangent, outTangent]");
-        return std::nullopt;
+        return Error{"expected an array of keys, each [time, value] or [time, value, inTangent, outTangent]"};
     }
     std::vector<Keyframe> out;
     std::vector<bool> explicitTangents;
@@ -83,15 +77,14 @@ std::optional<AnimationCurve> AnimationCurve::FromJson(const nlohmann::json& key
                   ReadNumber(k[1], key.value);
         if (ok && k.size() == 4) ok = ReadNumber(k[2], key.inTangent) && ReadNumber(k[3], key.outTangent);
         if (!ok) {
-            Fail(error, fmt::format("key {}: expected [time, value] or [time, value, inTangent, outTangent] "
-                                    "of finite numbers",
-                                    i));
-            return std::nullopt;
+            return Error{
+                fmt::format("key {}: expected [time, value] or [time, value, inTangent, outTangent] "
+                            "of finite numbers",
+                            i)};
         }
         if (!out.empty() && key.time < out.back().time) {
-            Fail(error, fmt::format("key {}: time {} comes before the previous key's {}", i, key.time,
-                                    out.back().time));
-            return std::nullopt;
+            return Error{fmt::format("key {}: time {} comes before the previous key's {}", i, key.time,
+                                     out.back().time)};
         }
         out.push_back(key);
         explicitTangents.push_back(k.size() == 4);

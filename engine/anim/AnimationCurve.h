@@ -1,10 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/object/Result.h"
 
 namespace engine {
 
@@ -40,8 +41,8 @@ public:
     float endTime() const { return keys_.empty() ? 0.0f : keys_.back().time; }
 
     // From an array of keys, each [time, value] (linear tangents toward its neighbours) or
-    // [time, value, inTangent, outTangent], in time order. Nothing, with `error` set, for anything else.
-    static std::optional<AnimationCurve> FromJson(const nlohmann::json& keys, std::string* error = nullptr);
+    // [time, value, inTangent, outTangent], in time order.
+    static Result<AnimationCurve> FromJson(const nlohmann::json& keys);
     nlohmann::json ToJson() const;
 
     bool operator==(const AnimationCurve&) const = default;

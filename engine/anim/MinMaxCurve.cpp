@@ -21,12 +21,6 @@ bool ColorOf(const nlohmann::json& j, Color& out) {
     return c.has_value();
 }
 
-template <class T>
-std::optional<T> Fail(std::string* error, const char* message) {
-    if (error) *error = message;
-    return std::nullopt;
-}
-
 }  // namespace
 
 float MinMaxCurve::Evaluate(float time, float random) const {
@@ -41,28 +35,23 @@ float MinMaxCurve::Evaluate(float time, float random) const {
     return constantMax;
 }
 
-std::optional<MinMaxCurve> MinMaxCurve::FromJson(const nlohmann::json& j, std::string* error) {
+Result<MinMaxCurve> MinMaxCurve::FromJson(const nlohmann::json& j) {
     constexpr const char* kExpected =
         "expected a number, [min, max] or { \"curve\": [keys], \"multiplier\": number }";
     float a = 0, b = 0;
     if (Number(j, a)) return MinMaxCurve(a);
     if (j.is_array()) {
         if (j.size() == 2 && Number(j[0], a) && Number(j[1], b)) return MinMaxCurve(a, b);
-        return Fail<MinMaxCurve>(error, kExpected);
+        return Error{kExpected};
     }
-    if (!j.is_object() || !j.contains("curve")) return Fail<MinMaxCurve>(error, kExpected);
+    if (!j.is_object() || !j.contains("curve")) return Error{kExpected};
     for (const auto& [key, value] : j.items())
-        if (key != "curve" && key != "multiplier") return Fail<MinMaxCurve>(error, kExpected);
+        if (key != "curve" && key != "multiplier") return Error{kExpected};
     float multiplier = 1.0f;
-    if (j.contains("multiplier") && !Number(j["multiplier"], multiplier))
-        return Fail<MinMaxCurve>(error, kExpected);
-    std::string curveError;
-    auto curve = AnimationCurve::FromJson(j["curve"], &curveError);
-    if (!curve) {
-        if (error) *error = "curve: " + curveError;
-        return std::nullopt;
-    }
-    return MinMaxCurve(multiplier, std::move(*curve));
+    if (j.contains("multiplier") && !Number(j["multiplier"], multiplier)) return Error{kExpected};
+    Result<AnimationCurve> curve = AnimationCurve::FromJson(j["curve"]);
+    if (!curve) return curve.error().WithContext("curve");
+    return MinMaxCurve(multiplier, std::move(curve).value());
 }
 
 nlohmann::json MinMaxCurve::ToJson() const {
@@ -81,11 +70,11 @@ Color MinMaxGradient::Evaluate(float random) const {
     return mode == ParticleSystemGradientMode::Color ? colorMax : Color::Lerp(colorMin, colorMax, random);
 }
 
-std::optional<MinMaxGradient> MinMaxGradient::FromJson(const nlohmann::json& j, std::string* error) {
+Result<MinMaxGradient> MinMaxGradient::FromJson(const nlohmann::json& j) {
     Color a, b;
     if (ColorOf(j, a)) return MinMaxGradient(a);
     if (j.is_array() && j.size() == 2 && ColorOf(j[0], a) && ColorOf(j[1], b)) return MinMaxGradient(a, b);
-    return Fail<MinMaxGradient>(error, "expected a colour \"#RRGGBBAA\" or two of them");
+    return Error{"expected a colour \"#RRGGBBAA\" or two of them"};
 }
 
 nlohmann::json MinMaxGradient::ToJson() const {

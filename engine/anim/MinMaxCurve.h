@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/object/Color.h"
+#include "engine/object/Result.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ struct MinMaxCurve {
     float Evaluate(float time, float random) const;
 
     // 2 (a constant), [1, 3] (two constants) or { "curve": [keys], "multiplier": 2 }.
-    static std::optional<MinMaxCurve> FromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static Result<MinMaxCurve> FromJson(const nlohmann::json& j);
     nlohmann::json ToJson() const;
 
     bool operator==(const MinMaxCurve&) const = default;
@@ -58,7 +58,7 @@ struct MinMaxGradient {
     Color Evaluate(float random) const;
 
     // "#RRGGBBAA" or ["#...", "#..."].
-    static std::optional<MinMaxGradient> FromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static Result<MinMaxGradient> FromJson(const nlohmann::json& j);
     nlohmann::json ToJson() const;
 
     bool operator==(const MinMaxGradient&) const = default;

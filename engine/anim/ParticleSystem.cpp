@@ -26,10 +26,9 @@ MinMaxCurve ReadCurve(const nlohmann::json& object, std::string_view key, const 
                       std::string_view where) {
     const nlohmann::json* j = Find(object, key);
     if (!j) return fallback;
-    std::string error;
-    auto curve = MinMaxCurve::FromJson(*j, &error);
-    if (!curve) ThrowAt(Child(where, key), error);
-    return *curve;
+    Result<MinMaxCurve> curve = MinMaxCurve::FromJson(*j);
+    if (!curve) ThrowAt(Child(where, key), curve.error().message);
+    return std::move(curve).value();
 }
 
 ParticleSystem::MainModule ReadMain(const nlohmann::json& j, ParticleSystem::MainModule m) {
@@ -47,9 +46,8 @@ ParticleSystem::MainModule ReadMain(const nlohmann::json& j, ParticleSystem::Mai
     m.startSpeed = ReadCurve(j, "startSpeed", m.startSpeed, where);
     m.startSize = ReadCurve(j, "startSize", m.startSize, where);
     if (const nlohmann::json* c = Find(j, "startColor")) {
-        std::string error;
-        auto color = MinMaxGradient::FromJson(*c, &error);
-        if (!color) ThrowAt("main.startColor", error);
+        Result<MinMaxGradient> color = MinMaxGradient::FromJson(*c);
+        if (!color) ThrowAt("main.startColor", color.error().message);
         m.startColor = *color;
     }
     m.maxParticles = IntOr(j, "maxParticles", m.maxParticles, where);

@@ -21,24 +21,21 @@ std::uint64_t ReadLE(std::span<const std::uint8_t> bytes, std::size_t at, int n)
 
 // SDL reads every WAV flavour it can play (PCM, float, ADPCM, A-law, mu-law); it decodes to get
 // the length, which is cheap for the short files a game ships as WAV.
-std::optional<AudioClipInfo> ReadWav(std::span<const std::uint8_t> bytes, std::string& error) {
+Result<AudioClipInfo> ReadWav(std::span<const std::uint8_t> bytes) {
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-        error = "file too large";
-        return std::nullopt;
+        return Error{"file too large"};
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
-        error = std::string("unreadable WAV: ") + SDL_GetError();
-        return std::nullopt;
+        return Error{std::string("unreadable WAV: ") + SDL_GetError()};
     }
     SDL_FreeWAV(buffer);
     const int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
     if (wav.freq <= 0 || frameBytes <= 0) {
-        error = "WAV without a usable format";
-        return std::nullopt;
+        return Error{"WAV without a usable format"};
     }
     return AudioClipInfo{wav.freq, wav.channels, static_cast<std::int64_t>(length / frameBytes)};
 }
@@ -46,7 +43,7 @@ std::optional<AudioClipInfo> ReadWav(std::span<const std::uint8_t> bytes, std::s
 // Ogg pages: "OggS", version, flags, granule position (8), serial (4), sequence (4), CRC (4),
 // segment count, segment table, payload. The first packet of a Vorbis stream is its identification
 // header (channels, rate); the granule position of the stream's last page is its length in frames.
-std::optional<AudioClipInfo> ReadOggVorbis(std::span<const std::uint8_t> bytes, std::string& error) {
+Result<AudioClipInfo> ReadOggVorbis(std::span<const std::uint8_t> bytes) {
     constexpr std::size_t kHeader = 27;
     constexpr std::uint64_t kNoGranule = ~std::uint64_t{0};
     std::optional<AudioClipInfo> info;
@@ -63,14 +60,12 @@ std::optional<AudioClipInfo> ReadOggVorbis(std::span<const std::uint8_t> bytes, 
         const auto pageSerial = static_cast<std::uint32_t>(ReadLE(bytes, at + 14, 4));
         if (!info) {
             if (payloadSize < 16 || !StartsWith(bytes, payload, "\x01vorbis", 7)) {
-                error = "not an Ogg Vorbis stream";
-                return std::nullopt;
+                return Error{"not an Ogg Vorbis stream"};
             }
             const int channels = bytes[payload + 11];
             const auto rate = ReadLE(bytes, payload + 12, 4);
             if (channels == 0 || rate == 0 || rate > INT_MAX) {
-                error = "Vorbis header without a usable format";
-                return std::nullopt;
+                return Error{"Vorbis header without a usable format"};
             }
             info = AudioClipInfo{static_cast<int>(rate), channels, 0};
             serial = pageSerial;
@@ -81,24 +76,21 @@ std::optional<AudioClipInfo> ReadOggVorbis(std::span<const std::uint8_t> bytes, 
         at = payload + payloadSize;
     }
     if (!info) {
-        error = "unreadable Ogg page";
-        return std::nullopt;
+        return Error{"unreadable Ogg page"};
     }
     if (lastGranule == kNoGranule || lastGranule > static_cast<std::uint64_t>(INT64_MAX)) {
-        error = "Ogg stream without audio pages";
-        return std::nullopt;
+        return Error{"Ogg stream without audio pages"};
     }
     info->samples = static_cast<std::int64_t>(lastGranule);
-    return info;
+    return *info;
 }
 
 }  // namespace
 
-std::optional<AudioClipInfo> ReadAudioClipInfo(std::span<const std::uint8_t> bytes, std::string& error) {
-    if (StartsWith(bytes, 0, "RIFF", 4) && StartsWith(bytes, 8, "WAVE", 4)) return ReadWav(bytes, error);
-    if (StartsWith(bytes, 0, "OggS", 4)) return ReadOggVorbis(bytes, error);
-    error = "neither WAV nor Ogg";
-    return std::nullopt;
+Result<AudioClipInfo> ReadAudioClipInfo(std::span<const std::uint8_t> bytes) {
+    if (StartsWith(bytes, 0, "RIFF", 4) && StartsWith(bytes, 8, "WAVE", 4)) return ReadWav(bytes);
+    if (StartsWith(bytes, 0, "OggS", 4)) return ReadOggVorbis(bytes);
+    return Error{"neither WAV nor Ogg"};
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/audio/CreateAudioBackend.h"
 
-#include <string>
-
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/object/Log.h"
@@ -10,9 +8,9 @@ namespace engine {
 
 std::unique_ptr<IAudioBackend> CreateAudioBackend(bool headless) {
     if (headless) return std::make_unique<SilentAudioBackend>();
-    std::string error;
-    if (auto mixer = MixerAudioBackend::Open(error)) return mixer;
-    Log::Warning("sound: no sound device ({}); the game goes on without sound", error);
+    Result<std::unique_ptr<MixerAudioBackend>> mixer = MixerAudioBackend::Open();
+    if (mixer) return std::move(mixer).value();
+    Log::Warning("sound: no sound device ({}); the game goes on without sound", mixer.error().message);
     return std::make_unique<SilentAudioBackend>();
 }
 

@@ -34,22 +34,16 @@ void MixerAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
-    if (g_deviceOpen) {
-        error = "the sound device is already open";
-        return nullptr;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
-        return nullptr;
-    }
+Result<std::unique_ptr<MixerAudioBackend>> MixerAudioBackend::Open() {
+    if (g_deviceOpen) return Error{"the sound device is already open"};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Error{SDL_GetError()};
     // Without the Ogg decoder, Ogg clips fail to decode later, each with its own log line.
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = Mix_GetError();
+        Error error{Mix_GetError()};
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return error;
     }
     g_deviceOpen = true;
     std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());

@@ -8,6 +8,7 @@
 
 #include "engine/audio/IAudioBackend.h"
 #include "engine/audio/VoiceClock.h"
+#include "engine/object/Result.h"
 
 struct Mix_Chunk;
 
@@ -17,8 +18,8 @@ namespace engine {
 // looping chunk). Channels are added when all are busy. At most one can be open at a time.
 class MixerAudioBackend final : public IAudioBackend {
 public:
-    // Opens the default sound device. Null, with the reason in `error`, when none can be opened.
-    static std::unique_ptr<MixerAudioBackend> Open(std::string& error);
+    // Opens the default sound device, or says why none can be opened.
+    static Result<std::unique_ptr<MixerAudioBackend>> Open();
     ~MixerAudioBackend() override;
 
     std::string_view name() const override { return "mixer"; }

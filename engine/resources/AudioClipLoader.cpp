@@ -48,10 +48,9 @@ std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view path)
     }
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                           std::istreambuf_iterator<char>()};
-    std::string error;
-    const auto info = ReadAudioClipInfo(bytes, error);
+    const Result<AudioClipInfo> info = ReadAudioClipInfo(bytes);
     if (!info) {
-        Log::Error("audio clip {}: {}", key, error);
+        Log::Error("audio clip {}: {}", key, info.error().message);
         return nullptr;
     }
     auto clip = std::make_shared<const AudioClip>(ClipName(path), *info, key, *file);

@@ -8,40 +8,33 @@
 namespace quell {
 namespace {
 
-bool ParseSet(const nlohmann::json& document, std::string_view name, AnimationParam& out,
-              std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = std::string(name) + ": " + why;
-        return false;
-    };
+engine::Result<AnimationParam> ParseSet(const nlohmann::json& document, std::string_view name) {
+    auto fail = [&](const std::string& why) { return engine::Error{why}.WithContext(name); };
     auto it = document.find(name);
     if (it == document.end() || !it->is_object()) return fail("missing");
     auto duration = it->find("Duration");
     if (duration == it->end() || !duration->is_number()) return fail("no Duration");
     auto keys = it->find("AnimationCurve");
     if (keys == it->end()) return fail("no AnimationCurve");
-    std::string curveError;
-    auto curve = engine::AnimationCurve::FromJson(*keys, &curveError);
-    if (!curve) return fail("AnimationCurve " + curveError);
-    out.AnimationCurve = std::move(*curve);
+    engine::Result<engine::AnimationCurve> curve = engine::AnimationCurve::FromJson(*keys);
+    if (!curve) return fail("AnimationCurve " + curve.error().message);
+    AnimationParam out;
+    out.AnimationCurve = std::move(curve).value();
     out.Duration = duration->get<float>();
-    return true;
+    return out;
 }
 
 }  // namespace
 
-bool MachineParam::FromJson(const nlohmann::json& document, std::string* error) {
-    if (!document.is_object()) {
-        if (error) *error = "not an object";
-        return false;
-    }
-    AnimationParam score;
-    AnimationParam gem;
-    if (!ParseSet(document, "ScoreFlyParam", score, error)) return false;
-    if (!ParseSet(document, "GemFlyParam", gem, error)) return false;
-    ScoreFlyParam = std::move(score);
-    GemFlyParam = std::move(gem);
-    return true;
+engine::Status MachineParam::FromJson(const nlohmann::json& document) {
+    if (!document.is_object()) return engine::Error{"not an object"};
+    engine::Result<AnimationParam> score = ParseSet(document, "ScoreFlyParam");
+    if (!score) return score.error();
+    engine::Result<AnimationParam> gem = ParseSet(document, "GemFlyParam");
+    if (!gem) return gem.error();
+    ScoreFlyParam = std::move(score).value();
+    GemFlyParam = std::move(gem).value();
+    return {};
 }
 
 MachineParam MachineParam::Load(std::string_view path) {
@@ -52,13 +45,8 @@ MachineParam MachineParam::Load(std::string_view path) {
         return param;
     }
     nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-    std::string error;
-    if (document.is_discarded()) {
-        error = "not JSON";
-    } else if (param.FromJson(document, &error)) {
-        return param;
-    }
-    engine::Log::Error("MachineParam: {} is malformed: {}", path, error);
+    engine::Status read = document.is_discarded() ? engine::Error{"not JSON"} : param.FromJson(document);
+    if (!read) engine::Log::Error("MachineParam: {} is malformed: {}", path, read.error().message);
     return param;
 }
 

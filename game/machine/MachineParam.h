@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/anim/AnimationParam.h"
+#include "engine/object/Result.h"
 
 namespace quell {
 
@@ -19,9 +20,9 @@ struct MachineParam {
     AnimationParam ScoreFlyParam;
     AnimationParam GemFlyParam;
 
-    // Both sets from the document; false with `error` set when either is missing or malformed,
-    // in which case nothing is changed.
-    bool FromJson(const nlohmann::json& document, std::string* error = nullptr);
+    // Both sets from the document; an error when either is missing or malformed, in which case
+    // nothing is changed.
+    engine::Status FromJson(const nlohmann::json& document);
     // The asset at RESOURCE_PATH. A missing or malformed asset is logged and leaves the
     // parameters empty (zero durations), so the flights land at once and the round goes on.
     static MachineParam Load(std::string_view path = RESOURCE_PATH);

@@ -5,16 +5,19 @@
 
 namespace quell {
 
-bool DifficultyLifeTimes::FromJson(const nlohmann::json& document, std::string* error) {
-    return ReadDifficultyList(document, "lifeTimes", lifeTimes, error);
+engine::Status DifficultyLifeTimes::FromJson(const nlohmann::json& document) {
+    auto list = ReadDifficultyList<DifficultyLifeTime>(document, "lifeTimes");
+    if (!list) return list.error();
+    lifeTimes = std::move(list).value();
+    return {};
 }
 
 DifficultyLifeTimes DifficultyLifeTimes::Load(std::string_view path) {
     DifficultyLifeTimes plans;
     std::optional<nlohmann::json> document = LoadDifficultyAsset(path);
     if (!document) return plans;
-    std::string error;
-    if (!plans.FromJson(*document, &error)) QLog::Error("Difficulty: {0} is malformed: {1}", path, error);
+    if (engine::Status read = plans.FromJson(*document); !read)
+        QLog::Error("Difficulty: {0} is malformed: {1}", path, read.error().message);
     return plans;
 }
 

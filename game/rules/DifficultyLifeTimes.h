@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/object/Result.h"
 #include "game/rules/DifficultyLifeTime.h"
 
 namespace quell {
@@ -18,8 +19,8 @@ struct DifficultyLifeTimes {
 
     std::vector<DifficultyLifeTime> lifeTimes;
 
-    // False with `error` set on a malformed document, in which case nothing is changed.
-    bool FromJson(const nlohmann::json& document, std::string* error = nullptr);
+    // An error for a malformed document, in which case nothing is changed.
+    engine::Status FromJson(const nlohmann::json& document);
     // A missing or malformed asset is logged and gives no plans, so the dice stay random.
     static DifficultyLifeTimes Load(std::string_view path = RESOURCE_PATH);
 };

@@ -5,17 +5,19 @@
 
 namespace quell {
 
-bool DifficultyStrategies::FromJson(const nlohmann::json& document, std::string* error) {
-    return ReadDifficultyList(document, "difficultyStrategies", difficultyStrategies, error);
+engine::Status DifficultyStrategies::FromJson(const nlohmann::json& document) {
+    auto list = ReadDifficultyList<DifficultyStrategy>(document, "difficultyStrategies");
+    if (!list) return list.error();
+    difficultyStrategies = std::move(list).value();
+    return {};
 }
 
 DifficultyStrategies DifficultyStrategies::Load(std::string_view path) {
     DifficultyStrategies strategies;
     std::optional<nlohmann::json> document = LoadDifficultyAsset(path);
     if (!document) return strategies;
-    std::string error;
-    if (!strategies.FromJson(*document, &error))
-        QLog::Error("Difficulty: {0} is malformed: {1}", path, error);
+    if (engine::Status read = strategies.FromJson(*document); !read)
+        QLog::Error("Difficulty: {0} is malformed: {1}", path, read.error().message);
     return strategies;
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/object/Result.h"
 #include "game/rules/DifficultyStrategy.h"
 
 namespace quell {
@@ -18,8 +19,8 @@ struct DifficultyStrategies {
 
     std::vector<DifficultyStrategy> difficultyStrategies;
 
-    // False with `error` set on a malformed document, in which case nothing is changed.
-    bool FromJson(const nlohmann::json& document, std::string* error = nullptr);
+    // An error for a malformed document, in which case nothing is changed.
+    engine::Status FromJson(const nlohmann::json& document);
     // A missing or malformed asset is logged and gives no strategies, so the dice stay random.
     static DifficultyStrategies Load(std::string_view path = RESOURCE_PATH);
 };

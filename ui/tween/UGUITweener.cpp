@@ -231,11 +231,10 @@ void UGUITweener::SetAnimationCurveJson(nlohmann::json keys) {
         animationCurve.reset();
         return;
     }
-    std::string error;
-    if (auto curve = engine::AnimationCurve::FromJson(keys, &error)) {
-        animationCurve = std::move(*curve);
+    if (auto curve = engine::AnimationCurve::FromJson(keys)) {
+        animationCurve = std::move(curve).value();
     } else {
-        engine::Log::Error("{}: animationCurve: {}", name(), error);
+        engine::Log::Error("{}: animationCurve: {}", name(), curve.error().message);
     }
 }
 

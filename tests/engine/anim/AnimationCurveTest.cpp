@@ -72,9 +72,9 @@ TEST(AnimationCurve, ReadsKeysFromJsonWithLinearTangentsByDefault) {
     EXPECT_EQ(*AnimationCurve::FromJson(curve->ToJson()), *curve);
 
     for (const char* bad : {"[]", "{}", "[[0]]", "[[0, 1, 2]]", "[[0, \"a\"]]", "[[1, 0], [0, 1]]", "3"}) {
-        std::string error;
-        EXPECT_FALSE(AnimationCurve::FromJson(nlohmann::json::parse(bad), &error)) << bad;
-        EXPECT_FALSE(error.empty()) << bad;
+        Result<AnimationCurve> parsed = AnimationCurve::FromJson(nlohmann::json::parse(bad));
+        ASSERT_FALSE(parsed) << bad;
+        EXPECT_FALSE(parsed.error().message.empty()) << bad;
     }
 }
 

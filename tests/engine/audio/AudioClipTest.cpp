@@ -98,9 +98,8 @@ TEST(AudioClipInfoReader, ReadsFormatAndLengthOfWavAndOggVorbis) {
         {"two Ogg streams", otherStream, {48000, 2, 4800}},
     };
     for (const Case& c : cases) {
-        std::string error;
-        auto info = ReadAudioClipInfo(c.bytes, error);
-        ASSERT_TRUE(info) << c.what << ": " << error;
+        Result<AudioClipInfo> info = ReadAudioClipInfo(c.bytes);
+        ASSERT_TRUE(info) << c.what << ": " << info.error().message;
         EXPECT_EQ(info->frequency, c.expected.frequency) << c.what;
         EXPECT_EQ(info->channels, c.expected.channels) << c.what;
         EXPECT_EQ(info->samples, c.expected.samples) << c.what;
@@ -132,22 +131,20 @@ TEST(AudioClipInfoReader, RefusesWhatItCannotTimeAndSaysWhy) {
         {"Vorbis with no channels", OggVorbis(0, 44100, {100})},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(ReadAudioClipInfo(c.bytes, error)) << c.what;
-        EXPECT_FALSE(error.empty()) << c.what;
+        Result<AudioClipInfo> info = ReadAudioClipInfo(c.bytes);
+        ASSERT_FALSE(info) << c.what;
+        EXPECT_FALSE(info.error().message.empty()) << c.what;
     }
 }
 
 TEST(AudioClipInfoReader, EveryCutOfAValidFileIsReadSafely) {
     for (const Bytes& whole : {PcmWav(8000, 2, 50), OggVorbis(2, 44100, {100, 200, 300})}) {
-        std::string wholeError;
-        const auto full = ReadAudioClipInfo(whole, wholeError);
-        ASSERT_TRUE(full) << wholeError;
+        const Result<AudioClipInfo> full = ReadAudioClipInfo(whole);
+        ASSERT_TRUE(full) << full.error().message;
         for (std::size_t n = 0; n <= whole.size(); ++n) {
-            std::string error;
-            const auto cut = ReadAudioClipInfo(std::span(whole.data(), n), error);
+            const Result<AudioClipInfo> cut = ReadAudioClipInfo(std::span(whole.data(), n));
             if (!cut) {
-                EXPECT_FALSE(error.empty()) << "a refusal says why, at " << n << " bytes";
+                EXPECT_FALSE(cut.error().message.empty()) << "a refusal says why, at " << n << " bytes";
                 continue;
             }
             // What a cut file is read as is never more than the whole file holds.

@@ -112,9 +112,9 @@ TEST_F(MixerPlayback, AddsChannelsWhenAllAreBusy) {
 }
 
 TEST_F(MixerPlayback, OnlyOneDeviceIsOpenAtATime) {
-    std::string error;
-    EXPECT_EQ(MixerAudioBackend::Open(error), nullptr);
-    EXPECT_FALSE(error.empty());
+    Result<std::unique_ptr<MixerAudioBackend>> second = MixerAudioBackend::Open();
+    ASSERT_FALSE(second);
+    EXPECT_FALSE(second.error().message.empty());
 }
 
 TEST(CreateAudioBackend, HeadlessRunsAreSilentWithoutAWord) {

@@ -14,8 +14,8 @@ TEST(MachineParamTest, ReadsBothFlightsOrNothing) {
         "ScoreFlyParam": { "AnimationCurve": [[0, 0], [1, 1]], "Duration": 0.6 },
         "GemFlyParam": { "AnimationCurve": [[0, 0], [0.5, 0.4, 1.6, 1.6], [1, 1]], "Duration": 0.8 } })");
     MachineParam param;
-    std::string error;
-    ASSERT_TRUE(param.FromJson(valid, &error)) << error;
+    engine::Status read = param.FromJson(valid);
+    ASSERT_TRUE(read) << read.error().message;
     EXPECT_FLOAT_EQ(param.ScoreFlyParam.Duration, 0.6f);
     EXPECT_FLOAT_EQ(param.GemFlyParam.Duration, 0.8f);
     EXPECT_EQ(param.GemFlyParam.AnimationCurve.length(), 3);
@@ -31,9 +31,9 @@ TEST(MachineParamTest, ReadsBothFlightsOrNothing) {
     for (const char* text : broken) {
         SCOPED_TRACE(text);
         MachineParam kept = param;
-        error.clear();
-        EXPECT_FALSE(kept.FromJson(nlohmann::json::parse(text), &error));
-        EXPECT_FALSE(error.empty());
+        engine::Status failed = kept.FromJson(nlohmann::json::parse(text));
+        ASSERT_FALSE(failed);
+        EXPECT_FALSE(failed.error().message.empty());
         EXPECT_FLOAT_EQ(kept.ScoreFlyParam.Duration, 0.6f);  // a failed read changes nothing
     }
 }
