@@ -33,12 +33,12 @@ int main(int argc, char** argv) {
     const auto devOverlayArg = std::find(args.begin(), args.end(), "--dev-overlay");
     const bool devOverlay = devOverlayArg != args.end();
     if (devOverlay) args.erase(devOverlayArg);
-    engine::ParseResult parsed = engine::ParseCommandLine(args);
-    if (!parsed.options) {
-        std::fprintf(stderr, "quellbrook: %s\n", parsed.error.c_str());
+    engine::Result<engine::LaunchOptions> parsed = engine::ParseCommandLine(args);
+    if (!parsed) {
+        std::fprintf(stderr, "quellbrook: %s\n", parsed.error().message.c_str());
         return 2;
     }
-    engine::LaunchOptions options = *parsed.options;
+    engine::LaunchOptions options = std::move(parsed).value();
     if (options.help) {
         std::fputs(engine::UsageText().c_str(), stdout);
         std::fputs("  --dev-overlay       show the developers' test overlay (group buttons, keys)\n", stdout);
@@ -58,9 +58,8 @@ int main(int argc, char** argv) {
     }
 
     engine::EngineRuntime runtime(options);
-    std::string error;
-    if (!runtime.Start(error)) {
-        std::fprintf(stderr, "quellbrook: %s\n", error.c_str());
+    if (engine::Status started = runtime.Start(); !started) {
+        std::fprintf(stderr, "quellbrook: %s\n", started.error().message.c_str());
         return 2;
     }
     if (options.demo) {

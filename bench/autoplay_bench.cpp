@@ -37,8 +37,7 @@ struct BotGame {
         engine::IWallClock::SetCurrent(std::make_shared<engine::FixedWallClock>(1772445600000));
         quell::SharedRandom::Seed(3);
         runtime = std::make_unique<engine::EngineRuntime>(options);
-        std::string error;
-        if (!runtime->Start(error)) return;
+        if (!runtime->Start()) return;
         quell::BuildGameScene(runtime->app());
         bot = quell::StartAutoplay(runtime->app(), runtime->scriptedInput()->pointers(), 1 << 30, 0, {});
     }

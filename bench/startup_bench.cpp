@@ -83,8 +83,7 @@ double StartOnce(const fs::path& dataDir, bool encrypted) {
         options.dataDir = dataDir.string();
         const double start = CpuSeconds();
         engine::EngineRuntime runtime(options);
-        std::string error;
-        if (runtime.Start(error)) {
+        if (runtime.Start()) {
             quell::BuildGameScene(runtime.app());
             for (int frame = 0; frame < kFrameLimit; ++frame) {
                 runtime.app().Step();

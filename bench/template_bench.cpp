@@ -69,14 +69,15 @@ std::string PanelJson() {
 
 std::shared_ptr<const Template> Panel() {
     Register();
-    static const std::shared_ptr<const Template> panel = ParseTemplate(PanelJson(), "bench").value;
+    static const std::shared_ptr<const Template> panel =
+        ParseTemplate(PanelJson(), "bench").value_or(nullptr);
     return panel;
 }
 
 void BM_TemplateParse(benchmark::State& state) {
     Register();
     const std::string json = PanelJson();
-    for (auto _ : state) benchmark::DoNotOptimize(ParseTemplate(json, "bench").value);
+    for (auto _ : state) benchmark::DoNotOptimize(ParseTemplate(json, "bench"));
 }
 BENCHMARK(BM_TemplateParse);
 

@@ -10,14 +10,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    engine::InputScriptResult r = engine::ParseInputScript(text);
-    if (!r.script) {
-        if (r.error.empty() || r.error.find('\n') != std::string::npos) std::abort();
+    engine::Result<engine::InputScript> r = engine::ParseInputScript(text);
+    if (!r) {
+        if (r.error().message.empty() || r.error().message.find('\n') != std::string::npos) std::abort();
         return 0;
     }
     std::map<std::pair<bool, int>, bool> down;
     double last = 0.0;
-    for (const engine::ScriptAction& a : r.script->actions) {
+    for (const engine::ScriptAction& a : r->actions) {
         if (a.time < last) std::abort();
         last = a.time;
         bool& isDown = down[{a.pointer.mouse, a.pointer.id}];

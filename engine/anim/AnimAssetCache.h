@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/object/Log.h"
+#include "engine/object/Result.h"
 #include "engine/resources/Resources.h"
 
 namespace engine::detail {
@@ -19,8 +20,8 @@ template <class T>
 class AnimAssetCache {
 public:
     // Parses a file's text; `path` is the resource path without the extension.
-    using Parse = std::function<std::shared_ptr<const T>(std::string_view text, const std::string& path,
-                                                         std::string& error)>;
+    using Parse =
+        std::function<Result<std::shared_ptr<const T>>(std::string_view text, const std::string& path)>;
 
     AnimAssetCache(std::string_view extension, const char* what, Parse parse)
         : extension_(extension), what_(what), parse_(std::move(parse)) {
@@ -35,9 +36,11 @@ public:
             const std::string name = key + std::string(extension_);
             std::ifstream in(*file, std::ios::binary);
             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            std::string error;
-            asset = parse_(text, key, error);
-            if (!asset) Log::Error("{} {}: {}", what_, name, error);
+            Result<std::shared_ptr<const T>> parsed = parse_(text, key);
+            if (parsed)
+                asset = std::move(parsed).value();
+            else
+                Log::Error("{} {}: {}", what_, name, parsed.error().message);
         }
         entries_.emplace(std::move(key), asset);
         return asset;

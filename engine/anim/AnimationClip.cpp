@@ -46,11 +46,10 @@ std::string AnimationTrack::target() const {
     return out;
 }
 
-bool AnimationTrack::ParseTarget(std::string_view target, AnimationTrack& out, std::string& error) {
+Result<AnimationTrack> AnimationTrack::ParseTarget(std::string_view target) {
     const std::size_t colon = target.find(':');
     if (colon == std::string_view::npos) {
-        error = fmt::format("target \"{}\" is not of the form \"path:Type.property\"", target);
-        return false;
+        return Error{fmt::format("target \"{}\" is not of the form \"path:Type.property\"", target)};
     }
     std::string_view path = target.substr(0, colon);
     std::string_view rest = target.substr(colon + 1);
@@ -70,29 +69,27 @@ bool AnimationTrack::ParseTarget(std::string_view target, AnimationTrack& out, s
         }
     }
     if (count < 2 || !rest.empty() || !IsName(parts[0]) || !IsName(parts[1])) {
-        error = fmt::format(
-            "target \"{}\" is not of the form \"path:Type.property\" (with an optional .x .y "
-            ".z .w or .r .g .b .a)",
-            target);
-        return false;
+        return Error{
+            fmt::format("target \"{}\" is not of the form \"path:Type.property\" (with an optional .x .y "
+                        ".z .w or .r .g .b .a)",
+                        target)};
     }
     int component = -1;
     if (count == 3) {
         component = ComponentIndex(parts[2]);
         if (component < 0) {
-            error = fmt::format("target \"{}\": \"{}\" is none of x y z w r g b a", target, parts[2]);
-            return false;
+            return Error{fmt::format("target \"{}\": \"{}\" is none of x y z w r g b a", target, parts[2])};
         }
     }
     if (path.starts_with('/') || path.ends_with('/') || path.find("//") != std::string_view::npos) {
-        error = fmt::format("target \"{}\": the path \"{}\" has an empty step", target, path);
-        return false;
+        return Error{fmt::format("target \"{}\": the path \"{}\" has an empty step", target, path)};
     }
+    AnimationTrack out;
     out.path = std::string(path);
     out.type = std::string(parts[0]);
     out.property = std::string(parts[1]);
     out.component = component;
-    return true;
+    return out;
 }
 
 AnimationClip::AnimationClip(std::string name, std::vector<AnimationTrack> tracks, float length, bool loop)
@@ -103,7 +100,8 @@ AnimationClip::AnimationClip(std::string name, std::vector<AnimationTrack> track
     }
 }
 
-AnimationClipParseResult ParseAnimationClip(const nlohmann::json& json, std::string_view name) {
+Result<std::shared_ptr<const AnimationClip>> ParseAnimationClip(const nlohmann::json& json,
+                                                                std::string_view name) {
     using namespace detail;
     try {
         ExpectObject(json, {}, {"length", "loop", "tracks"});
@@ -114,41 +112,37 @@ AnimationClipParseResult ParseAnimationClip(const nlohmann::json& json, std::str
             const std::string where = Index("tracks", i);
             const nlohmann::json& t = tracks[i];
             ExpectObject(t, where, {"target", "keys"});
-            AnimationTrack track;
-            std::string error;
-            if (!AnimationTrack::ParseTarget(ReadString(Require(t, "target", where), Child(where, "target")),
-                                             track, error))
-                ThrowAt(where, error);
-            auto curve = AnimationCurve::FromJson(Require(t, "keys", where), &error);
-            if (!curve) ThrowAt(Child(where, "keys"), error);
+            Result<AnimationTrack> track =
+                AnimationTrack::ParseTarget(ReadString(Require(t, "target", where), Child(where, "target")));
+            if (!track) ThrowAt(where, track.error().message);
+            Result<AnimationCurve> curve = AnimationCurve::FromJson(Require(t, "keys", where));
+            if (!curve) ThrowAt(Child(where, "keys"), curve.error().message);
             if (curve->keys().front().time < 0.0f) ThrowAt(Child(where, "keys"), "key times start at 0");
-            track.curve = std::move(*curve);
-            out.push_back(std::move(track));
+            track->curve = std::move(curve).value();
+            out.push_back(std::move(track).value());
         }
         float length = FloatOr(json, "length", -1.0f, {});
         if (Find(json, "length") && length < 0.0f) ThrowAt("length", "must not be negative");
         bool loop = BoolOr(json, "loop", false, {});
-        return {std::make_shared<AnimationClip>(std::string(name), std::move(out), length, loop), {}};
+        return std::make_shared<AnimationClip>(std::string(name), std::move(out), length, loop);
     } catch (const AnimParseError& e) {
-        return {nullptr, e.what()};
+        return Error{e.what()};
     }
 }
 
-AnimationClipParseResult ParseAnimationClip(std::string_view json, std::string_view name) {
+Result<std::shared_ptr<const AnimationClip>> ParseAnimationClip(std::string_view json,
+                                                                std::string_view name) {
     try {
         return ParseAnimationClip(detail::ParseJsonText(json), name);
     } catch (const detail::AnimParseError& e) {
-        return {nullptr, e.what()};
+        return Error{e.what()};
     }
 }
 
 std::shared_ptr<const AnimationClip> LoadAnimationClip(std::string_view path) {
     static detail::AnimAssetCache<AnimationClip> cache(
-        kAnimationClipExtension, "animation clip",
-        [](std::string_view text, const std::string& clipPath, std::string& error) {
-            AnimationClipParseResult r = ParseAnimationClip(text, clipPath);
-            error = r.error;
-            return r.clip;
+        kAnimationClipExtension, "animation clip", [](std::string_view text, const std::string& clipPath) {
+            return ParseAnimationClip(text, clipPath);
         });
     return cache.Load(path);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/object/Object.h"
+#include "engine/object/Result.h"
 
 namespace engine {
 
@@ -24,8 +25,8 @@ struct AnimationTrack {
 
     // "Child/Sub:Image.color.a", as clip files write it.
     std::string target() const;
-    // Reads that form; false with `error` set when it does not fit.
-    static bool ParseTarget(std::string_view target, AnimationTrack& out, std::string& error);
+    // Reads that form into a track without keys.
+    static Result<AnimationTrack> ParseTarget(std::string_view target);
 };
 
 // Keyed tracks over a length of time, played by an Animator state or an Animation component.
@@ -45,16 +46,12 @@ private:
     bool loop_;
 };
 
-struct AnimationClipParseResult {
-    std::shared_ptr<const AnimationClip> clip;  // null when there is an error
-    std::string error;
-};
-
 // A clip file: { "length": s (optional), "loop": bool (optional),
 //   "tracks": [ { "target": "Child:Image.color.a", "keys": [[time, value], ...] }, ... ] }.
 // `name` names the clip and the messages.
-AnimationClipParseResult ParseAnimationClip(std::string_view json, std::string_view name);
-AnimationClipParseResult ParseAnimationClip(const nlohmann::json& json, std::string_view name);
+Result<std::shared_ptr<const AnimationClip>> ParseAnimationClip(std::string_view json, std::string_view name);
+Result<std::shared_ptr<const AnimationClip>> ParseAnimationClip(const nlohmann::json& json,
+                                                                std::string_view name);
 
 // Clip files are found by path without this extension: "Anim/Dice/Shake" reads
 // resources/Anim/Dice/Shake.anim.json.

@@ -133,9 +133,9 @@ std::shared_ptr<const AnimationClip> ReadClip(const nlohmann::json& j, const std
         return clip;
     }
     if (!j.is_object()) ThrowAt(where, "expected a clip path or a clip");
-    AnimationClipParseResult r = ParseAnimationClip(j, inlineName);
-    if (!r.clip) ThrowAt(where, r.error);
-    return r.clip;
+    Result<std::shared_ptr<const AnimationClip>> clip = ParseAnimationClip(j, inlineName);
+    if (!clip) ThrowAt(where, clip.error().message);
+    return std::move(clip).value();
 }
 
 int StateIndex(const std::vector<AnimatorState>& states, const std::string& name) {
@@ -264,7 +264,8 @@ int AnimatorController::FindParameter(std::string_view parameterName) const {
     return -1;
 }
 
-AnimatorControllerParseResult ParseAnimatorController(std::string_view text, std::string_view name) {
+Result<std::shared_ptr<const AnimatorController>> ParseAnimatorController(std::string_view text,
+                                                                          std::string_view name) {
     try {
         const nlohmann::json json = ParseJsonText(text);
         ExpectObject(json, {}, {"parameters", "layers"});
@@ -290,21 +291,17 @@ AnimatorControllerParseResult ParseAnimatorController(std::string_view text, std
                     ThrowAt(Index("layers", i), fmt::format("a second layer \"{}\"", layer.name));
             out.push_back(std::move(layer));
         }
-        return {
-            std::make_shared<AnimatorController>(std::string(name), std::move(parameters), std::move(out)),
-            {}};
+        return std::make_shared<AnimatorController>(std::string(name), std::move(parameters), std::move(out));
     } catch (const AnimParseError& e) {
-        return {nullptr, e.what()};
+        return Error{e.what()};
     }
 }
 
 std::shared_ptr<const AnimatorController> LoadAnimatorController(std::string_view path) {
     static detail::AnimAssetCache<AnimatorController> cache(
         kAnimatorControllerExtension, "animator controller",
-        [](std::string_view text, const std::string& controllerPath, std::string& error) {
-            AnimatorControllerParseResult r = ParseAnimatorController(text, controllerPath);
-            error = r.error;
-            return r.controller;
+        [](std::string_view text, const std::string& controllerPath) {
+            return ParseAnimatorController(text, controllerPath);
         });
     return cache.Load(path);
 }

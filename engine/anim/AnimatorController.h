@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/object/Object.h"
+#include "engine/object/Result.h"
 
 namespace engine {
 
@@ -88,11 +89,6 @@ private:
     std::vector<AnimatorControllerLayer> layers_;
 };
 
-struct AnimatorControllerParseResult {
-    std::shared_ptr<const AnimatorController> controller;  // null when there is an error
-    std::string error;
-};
-
 // A controller file:
 //   { "parameters": [ { "name": "Shake", "type": "trigger" },
 //                     { "name": "rotate", "type": "bool", "default": false }, ... ],
@@ -103,7 +99,8 @@ struct AnimatorControllerParseResult {
 //                        { "from": "Shake", "to": "Idle", "exitTime": 1, "duration": 0.1 } ] } ] }
 // A state's "clip" is a clip path or a clip written inline; "loop" defaults to the clip's own.
 // `name` names the controller and the messages.
-AnimatorControllerParseResult ParseAnimatorController(std::string_view json, std::string_view name);
+Result<std::shared_ptr<const AnimatorController>> ParseAnimatorController(std::string_view json,
+                                                                          std::string_view name);
 
 inline constexpr std::string_view kAnimatorControllerExtension = ".controller.json";
 

@@ -221,8 +221,7 @@ std::string Describe(const ScriptPointer& pointer) {
     return fmt::format("mouse {}", kNames[std::clamp(pointer.id, 0, 2)]);
 }
 
-InputScriptResult ParseInputScript(std::string_view text) {
-    InputScriptResult result;
+Result<InputScript> ParseInputScript(std::string_view text) {
     std::optional<ScriptTimeUnit> unit;
     std::vector<ScriptAction> actions;
     try {
@@ -242,24 +241,22 @@ InputScriptResult ParseInputScript(std::string_view text) {
                          [](const ScriptAction& a, const ScriptAction& b) { return a.time < b.time; });
         CheckPointerOrder(actions);
     } catch (const ScriptError& e) {
-        result.error = e.message;
-        return result;
+        return Error{e.message};
     }
     InputScript script;
     script.unit = unit.value_or(ScriptTimeUnit::Seconds);
     script.actions = std::move(actions);
-    result.script = std::move(script);
-    return result;
+    return script;
 }
 
-InputScriptResult LoadInputScript(const std::filesystem::path& path) {
+Result<InputScript> LoadInputScript(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) return {std::nullopt, fmt::format("{}: cannot open the input script", path.string())};
+    if (!file) return Error{fmt::format("{}: cannot open the input script", path.string())};
     std::ostringstream text;
     text << file.rdbuf();
-    if (file.bad()) return {std::nullopt, fmt::format("{}: cannot read the input script", path.string())};
-    InputScriptResult result = ParseInputScript(text.str());
-    if (!result.script) result.error = fmt::format("{}: {}", path.string(), result.error);
+    if (file.bad()) return Error{fmt::format("{}: cannot read the input script", path.string())};
+    Result<InputScript> result = ParseInputScript(text.str());
+    if (!result) return result.error().WithContext(path.string());
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/input/InputSource.h"
+#include "engine/object/Result.h"
 
 namespace engine {
 
@@ -53,13 +54,9 @@ struct InputScript {
     bool usesMouse() const;
 };
 
-struct InputScriptResult {
-    std::optional<InputScript> script;
-    std::string error;  // "line 4: ..." (prefixed with the file name when loaded from a file)
-};
-
-InputScriptResult ParseInputScript(std::string_view text);
-InputScriptResult LoadInputScript(const std::filesystem::path& path);
+// The error reads "line 4: ..." (prefixed with the file name when loaded from a file).
+Result<InputScript> ParseInputScript(std::string_view text);
+Result<InputScript> LoadInputScript(const std::filesystem::path& path);
 
 // Reference coordinates to screen pixels at the current Screen size.
 glm::vec2 ReferenceToScreen(glm::vec2 reference);

@@ -65,16 +65,17 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
         Log::Error("template {}: cannot be read", file->name);
         return nullptr;
     }
-    TemplateParseResult parsed = ParseTemplate(*text, file->name);
-    if (!parsed.value) {
-        const std::size_t more = parsed.problems.empty() ? 0 : parsed.problems.size() - 1;
+    auto parsed = ParseTemplate(*text, file->name);
+    if (!parsed) {
+        const std::vector<TemplateProblem>& problems = parsed.error();
+        const std::size_t more = problems.empty() ? 0 : problems.size() - 1;
         Log::Error(
-            "template {}{}", parsed.problems.empty() ? file->name : parsed.problems.front().ToString(),
+            "template {}{}", problems.empty() ? file->name : problems.front().ToString(),
             more ? fmt::format(" (and {} more problem{})", more, more == 1 ? "" : "s") : std::string());
         return nullptr;
     }
-    Cache().emplace(key, parsed.value);
-    return parsed.value;
+    Cache().emplace(key, parsed.value());
+    return std::move(parsed).value();
 }
 
 std::vector<TemplateProblem> ValidateTemplate(std::string_view path) {
@@ -86,7 +87,9 @@ std::vector<TemplateProblem> ValidateTemplate(std::string_view path) {
                  "no such template (or the path leaves the resources folder)"}};
     std::optional<std::string> text = ReadText(file->file);
     if (!text) return {{file->name, {}, {}, "cannot be read"}};
-    return ParseTemplate(*text, file->name).problems;
+    auto parsed = ParseTemplate(*text, file->name);
+    if (parsed) return {};
+    return parsed.error();
 }
 
 }  // namespace engine

@@ -173,8 +173,7 @@ class Parser {
 public:
     explicit Parser(std::string_view file) : file_(file) {}
 
-    TemplateParseResult Run(std::string_view text) {
-        TemplateParseResult result;
+    Result<std::shared_ptr<const Template>, std::vector<TemplateProblem>> Run(std::string_view text) {
         Json doc;
         try {
             doc = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
@@ -194,10 +193,8 @@ public:
                 Problem({}, {}, fmt::format("the root node must be a JSON object, not {}", Describe(doc)));
             }
         }
-        result.problems = std::move(problems_);
-        if (result.problems.empty())
-            result.value = std::make_shared<const Template>(file_, std::move(nodes_));
-        return result;
+        if (!problems_.empty()) return std::move(problems_);
+        return std::make_shared<const Template>(file_, std::move(nodes_));
     }
 
 private:
@@ -564,7 +561,8 @@ private:
 
 }  // namespace
 
-TemplateParseResult ParseTemplate(std::string_view json, std::string_view file) {
+Result<std::shared_ptr<const Template>, std::vector<TemplateProblem>> ParseTemplate(std::string_view json,
+                                                                                    std::string_view file) {
     return Parser(file).Run(json);
 }
 

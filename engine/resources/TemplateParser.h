@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/object/Result.h"
+
 namespace engine {
 
 class Template;
@@ -19,14 +21,10 @@ struct TemplateProblem {
     std::string ToString() const;  // "file: node: field: message"
 };
 
-struct TemplateParseResult {
-    std::shared_ptr<const Template> value;  // null when there is any problem
-    std::vector<TemplateProblem> problems;
-};
-
 // Parses template JSON and checks it against the type registry: component types, fields, value
 // kinds and reference paths. Collects every problem rather than stopping at the first. `file`
-// only names the source in messages.
-TemplateParseResult ParseTemplate(std::string_view json, std::string_view file);
+// only names the source in messages. A failure carries at least one problem.
+Result<std::shared_ptr<const Template>, std::vector<TemplateProblem>> ParseTemplate(std::string_view json,
+                                                                                    std::string_view file);
 
 }  // namespace engine

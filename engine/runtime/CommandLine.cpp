@@ -63,7 +63,7 @@ std::string UsageText() {
            "  --help              show this text\n";
 }
 
-ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+Result<LaunchOptions> ParseCommandLine(const std::vector<std::string>& args) {
     LaunchOptions o;
     using Setter = std::function<bool(const std::string&)>;
     const std::map<std::string, Setter> valued = {
@@ -109,7 +109,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             hasInlineValue = true;
         }
         if (arg == "--headless" || arg == "--demo" || arg == "--help" || arg == "-h") {
-            if (hasInlineValue) return {std::nullopt, fmt::format("{} takes no value", arg)};
+            if (hasInlineValue) return Error{fmt::format("{} takes no value", arg)};
             if (arg == "--headless")
                 o.headless = true;
             else if (arg == "--demo")
@@ -119,15 +119,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         auto it = valued.find(arg);
-        if (it == valued.end())
-            return {std::nullopt, fmt::format("unknown option '{}' (try --help)", args[i])};
+        if (it == valued.end()) return Error{fmt::format("unknown option '{}' (try --help)", args[i])};
         if (!hasInlineValue) {
-            if (i + 1 >= args.size()) return {std::nullopt, fmt::format("{} needs a value", arg)};
+            if (i + 1 >= args.size()) return Error{fmt::format("{} needs a value", arg)};
             value = args[++i];
         }
-        if (!it->second(value)) return {std::nullopt, fmt::format("bad value '{}' for {}", value, arg)};
+        if (!it->second(value)) return Error{fmt::format("bad value '{}' for {}", value, arg)};
     }
-    return {o, {}};
+    return o;
 }
 
 }  // namespace engine

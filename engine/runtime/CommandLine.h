@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/Result.h"
 #include "engine/sdk/DesktopAdNetwork.h"
 
 namespace engine {
@@ -30,12 +31,8 @@ struct LaunchOptions {
     int height = 0;
 };
 
-struct ParseResult {
-    std::optional<LaunchOptions> options;
-    std::string error;  // one line, set when options is empty
-};
-
-ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The error is one line.
+Result<LaunchOptions> ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
 
 }  // namespace engine

@@ -47,17 +47,14 @@ EngineRuntime::~EngineRuntime() {
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool EngineRuntime::Start(std::string& error) {
+Status EngineRuntime::Start() {
     RegisterEngineTypes();
 
     std::unique_ptr<IInputSource> scripted;
     if (!options_.inputScript.empty()) {
-        InputScriptResult script = LoadInputScript(options_.inputScript);
-        if (!script.script) {
-            error = script.error;
-            return false;
-        }
-        scripted = std::make_unique<ScriptedInputSource>(std::move(*script.script));
+        Result<InputScript> script = LoadInputScript(options_.inputScript);
+        if (!script) return script.error();
+        scripted = std::make_unique<ScriptedInputSource>(std::move(script).value());
     }
 
     ApplicationConfig config;
@@ -72,23 +69,20 @@ bool EngineRuntime::Start(std::string& error) {
     } else {
         SdlInputSource::ApplyHints();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            error = fmt::format("no display could be opened ({}); run with --headless", SDL_GetError());
-            return false;
+            return Error{fmt::format("no display could be opened ({}); run with --headless", SDL_GetError())};
         }
         sdlVideo_ = true;
         // Without a display SDL falls back to drivers that show nothing; a player would see no window.
         std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
         if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-            error = "no display found: the game needs a window; run with --headless";
-            return false;
+            return Error{"no display found: the game needs a window; run with --headless"};
         }
         WindowSettings settings;
         if (options_.width > 0) settings.width = options_.width;
         if (options_.height > 0) settings.height = options_.height;
         auto window = SdlWindowRenderer::Create(settings);
         if (!window) {
-            error = "no window could be opened; run with --headless";
-            return false;
+            return Error{"no window could be opened; run with --headless"};
         }
         // The scene is built before the first frame measures the window, and the canvas decides
         // its scaling from the screen once, when it is made.
@@ -145,7 +139,7 @@ bool EngineRuntime::Start(std::string& error) {
     // Layouts are brought up to date before anything is drawn.
     LayoutRebuilder::AttachTo(app);
     app.AddHook(FramePhase::Render, "render", [this] { renderer_->RenderFrame(app_->scene()); });
-    return true;
+    return {};
 }
 
 ScriptedInputSource* EngineRuntime::scriptedInput() const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/object/Result.h"
 #include "engine/runtime/CommandLine.h"
 
 namespace engine {
@@ -26,8 +27,8 @@ public:
     EngineRuntime(const EngineRuntime&) = delete;
     EngineRuntime& operator=(const EngineRuntime&) = delete;
 
-    // Opens what the options ask for; false with a one-line message in `error`.
-    bool Start(std::string& error);
+    // Opens what the options ask for; the error is one line.
+    Status Start();
 
     // Runs frames until quit or the options' limit, then writes the screenshot if one was asked.
     // Returns the process exit code.

@@ -85,9 +85,8 @@ protected:
         options.dataDir = dataDir.string();
         {
             engine::EngineRuntime runtime(options);
-            std::string error;
-            if (!runtime.Start(error)) {
-                ADD_FAILURE() << error;
+            if (engine::Status started = runtime.Start(); !started) {
+                ADD_FAILURE() << started.error().message;
                 return result;
             }
             BuildGameScene(runtime.app());

@@ -169,8 +169,8 @@ protected:
             engine::IWallClock::SetCurrent(std::make_shared<engine::FixedWallClock>(kBotDayMillis));
         {
             engine::EngineRuntime runtime(options);
-            std::string error;
-            if (runtime.Start(error)) {
+            engine::Status started = runtime.Start();
+            if (started) {
                 BuildGameScene(runtime.app());
                 app = &runtime.app();
                 pointers = &runtime.scriptedInput()->pointers();
@@ -191,7 +191,7 @@ protected:
                 app = nullptr;
                 pointers = nullptr;
             } else {
-                ADD_FAILURE() << error;
+                ADD_FAILURE() << started.error().message;
             }
         }
         engine::IWallClock::SetCurrent(std::move(previousClock));

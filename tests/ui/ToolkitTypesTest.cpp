@@ -24,11 +24,12 @@ namespace quell {
 namespace {
 
 std::unique_ptr<engine::GameObject> Build(const std::string& json) {
-    engine::TemplateParseResult parsed = engine::ParseTemplate(json, "test");
+    auto parsed = engine::ParseTemplate(json, "test");
     std::string problems;
-    for (const auto& p : parsed.problems) problems += p.ToString() + "\n";
-    EXPECT_TRUE(parsed.value) << problems;
-    return parsed.value ? parsed.value->Instantiate() : nullptr;
+    if (!parsed)
+        for (const auto& p : parsed.error()) problems += p.ToString() + "\n";
+    EXPECT_TRUE(parsed) << problems;
+    return parsed ? parsed.value()->Instantiate() : nullptr;
 }
 
 class ToolkitTypesTest : public ::testing::Test {

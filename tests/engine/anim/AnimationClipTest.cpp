@@ -14,9 +14,9 @@ using anim_testing::SceneFixture;
 using quell::testing::CapturedLog;
 
 std::shared_ptr<const AnimationClip> Clip(std::string_view json) {
-    AnimationClipParseResult r = ParseAnimationClip(json, "test");
-    EXPECT_TRUE(r.clip) << r.error;
-    return r.clip;
+    Result<std::shared_ptr<const AnimationClip>> r = ParseAnimationClip(json, "test");
+    EXPECT_TRUE(r) << r.error().message;
+    return std::move(r).value_or(nullptr);
 }
 
 TEST(AnimationTrack, ReadsTargetsOfPathTypePropertyAndComponent) {
@@ -32,20 +32,18 @@ TEST(AnimationTrack, ReadsTargetsOfPathTypePropertyAndComponent) {
                           Case{"Icon:CanvasGroup.alpha", "Icon", "CanvasGroup", "alpha", -1},
                           Case{"A:RectTransform.sizeDelta.y", "A", "RectTransform", "sizeDelta", 1},
                           Case{"A:GameObject.active", "A", "GameObject", "active", -1}}) {
-        AnimationTrack t;
-        std::string error;
-        ASSERT_TRUE(AnimationTrack::ParseTarget(c.text, t, error)) << c.text << ": " << error;
-        EXPECT_EQ(t.path, c.path);
-        EXPECT_EQ(t.type, c.type);
-        EXPECT_EQ(t.property, c.property);
-        EXPECT_EQ(t.component, c.component) << c.text;
+        Result<AnimationTrack> t = AnimationTrack::ParseTarget(c.text);
+        ASSERT_TRUE(t) << c.text << ": " << t.error().message;
+        EXPECT_EQ(t->path, c.path);
+        EXPECT_EQ(t->type, c.type);
+        EXPECT_EQ(t->property, c.property);
+        EXPECT_EQ(t->component, c.component) << c.text;
     }
     for (const char* bad : {"Image.color", "A:Image", "A:Image.color.q", "A:Image.color.a.b", "A:.color",
                             "/A:Image.color", "A//B:Image.color", "A:Image.color.", "A:Im age.color", ""}) {
-        AnimationTrack t;
-        std::string error;
-        EXPECT_FALSE(AnimationTrack::ParseTarget(bad, t, error)) << bad;
-        EXPECT_FALSE(error.empty()) << bad;
+        Result<AnimationTrack> t = AnimationTrack::ParseTarget(bad);
+        ASSERT_FALSE(t) << bad;
+        EXPECT_FALSE(t.error().message.empty()) << bad;
     }
 }
 
@@ -64,9 +62,10 @@ TEST(AnimationClipFile, MalformedClipsSayWhereTheyWentWrong) {
           Case{R"({"tracks": [{"target": "A:Image.color.a"}]})", "\"keys\" is missing"},
           Case{R"({"tracks": [], "length": -1})", "length: must not be negative"},
           Case{R"({"tracks": [], "loop": 1})", "loop: expected true or false"}}) {
-        AnimationClipParseResult r = ParseAnimationClip(c.json, "bad");
-        EXPECT_FALSE(r.clip) << c.json;
-        EXPECT_NE(r.error.find(c.where), std::string::npos) << c.json << " gave: " << r.error;
+        Result<std::shared_ptr<const AnimationClip>> r = ParseAnimationClip(c.json, "bad");
+        ASSERT_FALSE(r) << c.json;
+        EXPECT_NE(r.error().message.find(c.where), std::string::npos)
+            << c.json << " gave: " << r.error().message;
     }
 }
 

@@ -122,13 +122,13 @@ TEST_F(AnimationTest, WrapModesShapeTheSampledTime) {
 }
 
 TEST_F(AnimationTest, TemplatesNameClipsByPathAndPlayTheDefaultOnEnable) {
-    TemplateParseResult parsed = ParseTemplate(
+    auto parsed = ParseTemplate(
         R"({"name": "Panel", "children": [{"name": "Icon", "components": [{"type": "Image"}]}],
             "components": [{"type": "Animation", "clips": ["Test/Anim/Fade", "Test/Anim/Grow"],
                             "clip": "Test/Anim/Fade", "wrapMode": "clampForever"}]})",
         "Panel.prefab.json");
-    ASSERT_TRUE(parsed.value) << (parsed.problems.empty() ? "" : parsed.problems[0].ToString());
-    GameObject* panel = parsed.value->Instantiate(*root);
+    ASSERT_TRUE(parsed) << parsed.error()[0].ToString();
+    GameObject* panel = parsed.value()->Instantiate(*root);
     auto* a = panel->GetComponent<Animation>();
     ASSERT_TRUE(a);
     EXPECT_EQ(a->GetClipCount(), 2);

@@ -17,9 +17,9 @@ using anim_testing::SceneFixture;
 using quell::testing::CapturedLog;
 
 std::shared_ptr<const AnimatorController> Controller(std::string_view json) {
-    AnimatorControllerParseResult r = ParseAnimatorController(json, "test");
-    EXPECT_TRUE(r.controller) << r.error;
-    return r.controller;
+    Result<std::shared_ptr<const AnimatorController>> r = ParseAnimatorController(json, "test");
+    EXPECT_TRUE(r) << r.error().message;
+    return std::move(r).value_or(nullptr);
 }
 
 // A clip that holds the group's alpha at `value` for `length` seconds.
@@ -72,9 +72,10 @@ TEST(AnimatorControllerFile, MalformedControllersSayWhereTheyWentWrong) {
          "from AnyState only"},
     };
     for (const auto& [json, where] : cases) {
-        AnimatorControllerParseResult r = ParseAnimatorController(json, "bad");
-        EXPECT_FALSE(r.controller) << json;
-        EXPECT_NE(r.error.find(where), std::string::npos) << json << "\ngave: " << r.error;
+        Result<std::shared_ptr<const AnimatorController>> r = ParseAnimatorController(json, "bad");
+        ASSERT_FALSE(r) << json;
+        EXPECT_NE(r.error().message.find(where), std::string::npos)
+            << json << "\ngave: " << r.error().message;
     }
 }
 
@@ -353,12 +354,12 @@ TEST_F(AnimatorTest, MissingParametersAndControllersAreLoggedOnce) {
 }
 
 TEST_F(AnimatorTest, TemplatesCarryTheControllerAndCallsByNameReachIt) {
-    TemplateParseResult parsed = ParseTemplate(
+    auto parsed = ParseTemplate(
         R"({"name": "Die", "components": [{"type": "CanvasGroup"},
             {"type": "Animator", "controller": "Test/Anim/Dice", "speed": 2}]})",
         "Die.prefab.json");
-    ASSERT_TRUE(parsed.value) << (parsed.problems.empty() ? "" : parsed.problems[0].ToString());
-    GameObject* die = parsed.value->Instantiate(*root);
+    ASSERT_TRUE(parsed) << parsed.error()[0].ToString();
+    GameObject* die = parsed.value()->Instantiate(*root);
     auto* a = die->GetComponent<Animator>();
     ASSERT_TRUE(a);
     EXPECT_EQ(a->runtimeAnimatorController(), LoadAnimatorController("Test/Anim/Dice"));

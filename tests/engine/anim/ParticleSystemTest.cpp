@@ -318,7 +318,7 @@ TEST_F(ParticleTest, WorldSpaceParticlesStayWhereTheyWereBornAndDistanceEmits) {
 }
 
 TEST_F(ParticleTest, TemplatesSetTheModulesAndBadSettingsAreLogged) {
-    TemplateParseResult parsed = ParseTemplate(R"({"name": "Puff", "components": [
+    auto parsed = ParseTemplate(R"({"name": "Puff", "components": [
         {"type": "ParticleSystem", "randomSeed": 7, "useAutoRandomSeed": false,
          "main": {"duration": 0.5, "loop": false, "startDelay": [0.1, 0.3], "startLifetime": [0.4, 0.8],
                   "startSpeed": 120, "startSize": {"curve": [[0, 1], [1, 0]], "multiplier": 30},
@@ -326,9 +326,9 @@ TEST_F(ParticleTest, TemplatesSetTheModulesAndBadSettingsAreLogged) {
          "emission": {"rateOverTime": 0, "bursts": [{"time": 0.1, "count": [8, 12], "cycles": 2, "interval": 0.2}]},
          "shape": {"type": "circle", "radius": 5}},
         {"type": "ParticleSystemRenderer", "sortingOrder": 12, "color": "#FFFFFF80"}]})",
-                                               "Puff.prefab.json");
-    ASSERT_TRUE(parsed.value) << (parsed.problems.empty() ? "" : parsed.problems[0].ToString());
-    std::unique_ptr<GameObject> puff = parsed.value->Instantiate();
+                                "Puff.prefab.json");
+    ASSERT_TRUE(parsed) << parsed.error()[0].ToString();
+    std::unique_ptr<GameObject> puff = parsed.value()->Instantiate();
     auto* ps = puff->GetComponent<ParticleSystem>();
     ASSERT_TRUE(ps);
     const auto& main = ps->main();

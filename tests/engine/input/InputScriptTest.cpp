@@ -13,9 +13,9 @@ namespace engine {
 namespace {
 
 InputScript Parse(std::string_view text) {
-    InputScriptResult r = ParseInputScript(text);
-    EXPECT_TRUE(r.script) << r.error;
-    return r.script.value_or(InputScript{});
+    Result<InputScript> r = ParseInputScript(text);
+    EXPECT_TRUE(r) << r.error().message;
+    return std::move(r).value_or(InputScript{});
 }
 
 TEST(InputScript, ReadsActionsWithCommentsAndBlankLines) {
@@ -95,9 +95,10 @@ TEST(InputScript, MalformedScriptsNameTheLineAndTheProblem) {
          "line 2: finger 0 is already down"},
     };
     for (const Case& c : cases) {
-        InputScriptResult r = ParseInputScript(c.text);
-        EXPECT_FALSE(r.script) << c.text;
-        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.text << "\n  gave: " << r.error;
+        Result<InputScript> r = ParseInputScript(c.text);
+        ASSERT_FALSE(r) << c.text;
+        EXPECT_NE(r.error().message.find(c.error), std::string::npos)
+            << c.text << "\n  gave: " << r.error().message;
     }
 }
 
@@ -106,9 +107,10 @@ TEST(InputScript, LoadingNamesTheFile) {
     const auto path = dir / "bad.txt";
     std::ofstream(path) << "0s down finger 0 1 1\n0s wobble\n";
 
-    InputScriptResult r = LoadInputScript(path);
-    EXPECT_EQ(r.error, path.string() + ": line 2: unknown action \"wobble\" (down, move, up or drag)");
-    EXPECT_NE(LoadInputScript(dir / "missing.txt").error.find("cannot open"), std::string::npos);
+    Result<InputScript> r = LoadInputScript(path);
+    EXPECT_EQ(r.error().message,
+              path.string() + ": line 2: unknown action \"wobble\" (down, move, up or drag)");
+    EXPECT_NE(LoadInputScript(dir / "missing.txt").error().message.find("cannot open"), std::string::npos);
 }
 
 class ScriptPlayback : public ::testing::Test {

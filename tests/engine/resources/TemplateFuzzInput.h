@@ -64,9 +64,9 @@ inline bool RunTemplateFuzzInput(const std::uint8_t* data, std::size_t size) {
     static const bool registered = (RegisterFuzzTypes(), true);
     (void)registered;
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    TemplateParseResult result = ParseTemplate(text, "fuzz.prefab.json");
-    if (!result.value) return false;
-    std::unique_ptr<GameObject> copy = result.value->Instantiate();
+    auto result = ParseTemplate(text, "fuzz.prefab.json");
+    if (!result) return false;
+    std::unique_ptr<GameObject> copy = result.value()->Instantiate();
     std::unique_ptr<GameObject> again = Instantiate(*copy);
     return again != nullptr;
 }

@@ -41,9 +41,9 @@ constexpr const char* kTree = R"({ "name": "R",
 TEST(TemplateObjectList, EntriesPointIntoEachCopyInOrderWithNullsKept) {
     RegisterListType();
     auto parsed = ParseTemplate(kTree, "list");
-    ASSERT_TRUE(parsed.value) << (parsed.problems.empty() ? "" : parsed.problems[0].ToString());
+    ASSERT_TRUE(parsed) << parsed.error()[0].ToString();
     for (int copy = 0; copy < 2; ++copy) {
-        auto root = parsed.value->Instantiate();
+        auto root = parsed.value()->Instantiate();
         auto* list = root->GetComponent<TplList>();
         GameObject* a = root->FindChild("A");
         ASSERT_EQ(list->anything.size(), 4u);
@@ -81,11 +81,10 @@ TEST(TemplateObjectList, BadEntriesAreReportedByIndex) {
             std::string(R"({ "name": "R", "components": )") + c.components +
             R"(, "children": [ { "name": "A", "components": [ { "type": "TplGraphic" } ] } ] })";
         auto parsed = ParseTemplate(json, "list");
-        EXPECT_FALSE(parsed.value) << c.components;
-        ASSERT_EQ(parsed.problems.size(), 1u) << c.components;
-        EXPECT_EQ(parsed.problems[0].field, c.field);
-        EXPECT_NE(parsed.problems[0].message.find(c.message), std::string::npos)
-            << parsed.problems[0].message;
+        ASSERT_FALSE(parsed) << c.components;
+        ASSERT_EQ(parsed.error().size(), 1u) << c.components;
+        EXPECT_EQ(parsed.error()[0].field, c.field);
+        EXPECT_NE(parsed.error()[0].message.find(c.message), std::string::npos) << parsed.error()[0].message;
     }
 }
 

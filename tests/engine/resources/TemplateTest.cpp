@@ -23,11 +23,12 @@ protected:
     }
 
     static std::shared_ptr<const Template> Parse(const std::string& json) {
-        TemplateParseResult result = ParseTemplate(json, "test.prefab.json");
+        auto result = ParseTemplate(json, "test.prefab.json");
         std::string problems;
-        for (const auto& p : result.problems) problems += p.ToString() + "\n";
-        EXPECT_TRUE(result.value) << problems;
-        return result.value;
+        if (!result)
+            for (const auto& p : result.error()) problems += p.ToString() + "\n";
+        EXPECT_TRUE(result) << problems;
+        return std::move(result).value_or(nullptr);
     }
 
     Scene scene;
@@ -165,12 +166,12 @@ class TemplateErrors : public Templates, public ::testing::WithParamInterface<Ba
 
 TEST_P(TemplateErrors, NameTheNodeFieldAndProblem) {
     const BadTemplate& c = GetParam();
-    TemplateParseResult result = ParseTemplate(c.json, "bad.prefab.json");
-    EXPECT_FALSE(result.value);
+    auto result = ParseTemplate(c.json, "bad.prefab.json");
+    ASSERT_FALSE(result);
     std::string all;
-    for (const auto& p : result.problems) all += p.ToString() + "\n";
-    ASSERT_EQ(result.problems.size(), 1u) << all;
-    const TemplateProblem& p = result.problems.front();
+    for (const auto& p : result.error()) all += p.ToString() + "\n";
+    ASSERT_EQ(result.error().size(), 1u) << all;
+    const TemplateProblem& p = result.error().front();
     EXPECT_EQ(p.file, "bad.prefab.json");
     EXPECT_EQ(p.node, c.node);
     EXPECT_EQ(p.field, c.field);
@@ -244,20 +245,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Templates, DeeplyNestedDocumentsAreRefusedBeforeTheyAreWalked) {
     std::string json = R"({ "name": "R", "components": [ { "type": "TplData", "data": )";
     json += std::string(5000, '[') + std::string(5000, ']') + "} ] }";
-    TemplateParseResult result = ParseTemplate(json, "deep.prefab.json");
-    EXPECT_FALSE(result.value);
-    ASSERT_EQ(result.problems.size(), 1u);
-    EXPECT_NE(result.problems[0].message.find("deeper than"), std::string::npos);
+    auto result = ParseTemplate(json, "deep.prefab.json");
+    ASSERT_FALSE(result);
+    ASSERT_EQ(result.error().size(), 1u);
+    EXPECT_NE(result.error()[0].message.find("deeper than"), std::string::npos);
 }
 
 TEST_F(Templates, EveryProblemOfATemplateIsListed) {
-    TemplateParseResult result = ParseTemplate(R"({ "name": "R", "active": 1,
+    auto result = ParseTemplate(R"({ "name": "R", "active": 1,
       "components": [ { "type": "Nope" }, { "type": "TplButton", "target": "Gone", "clicks": true } ],
       "children": [ { "name": "A", "rect": [] } ] })",
-                                               "many.prefab.json");
-    EXPECT_FALSE(result.value);
+                                "many.prefab.json");
+    ASSERT_FALSE(result);
     std::vector<std::string> fields;
-    for (const auto& p : result.problems) fields.push_back(p.node + " " + p.field);
+    for (const auto& p : result.error()) fields.push_back(p.node + " " + p.field);
     EXPECT_EQ(fields, (std::vector<std::string>{"R active", "R Nope", "R TplButton.clicks", "R/A rect",
                                                 "R TplButton.target"}));
 }

@@ -9,20 +9,20 @@ TEST(CommandLine, ParsesEveryOption) {
     auto r = ParseCommandLine({"--headless", "--frames", "60", "--data-dir=/tmp/d", "--screenshot", "s.png",
                                "--fixed-dt", "0.016", "--seed", "42", "--autoplay", "3", "--server",
                                "http://x", "--ads", "hang", "--size", "1536x2048"});
-    ASSERT_TRUE(r.options) << r.error;
-    EXPECT_TRUE(r.options->headless);
-    EXPECT_EQ(r.options->frames, 60);
-    EXPECT_EQ(r.options->dataDir, "/tmp/d");
-    EXPECT_EQ(r.options->screenshot, "s.png");
-    EXPECT_DOUBLE_EQ(r.options->fixedDt, 0.016);
-    EXPECT_EQ(r.options->seed, 42u);
-    EXPECT_EQ(r.options->autoplay, 3);
-    EXPECT_EQ(r.options->server, "http://x");
-    EXPECT_EQ(r.options->ads, DesktopAdAnswer::Hang);
-    EXPECT_EQ(r.options->width, 1536);
-    EXPECT_EQ(r.options->height, 2048);
-    EXPECT_EQ(ParseCommandLine({}).options->width, 0);
-    EXPECT_EQ(ParseCommandLine({}).options->ads, DesktopAdAnswer::Grant);
+    ASSERT_TRUE(r) << r.error().message;
+    EXPECT_TRUE(r->headless);
+    EXPECT_EQ(r->frames, 60);
+    EXPECT_EQ(r->dataDir, "/tmp/d");
+    EXPECT_EQ(r->screenshot, "s.png");
+    EXPECT_DOUBLE_EQ(r->fixedDt, 0.016);
+    EXPECT_EQ(r->seed, 42u);
+    EXPECT_EQ(r->autoplay, 3);
+    EXPECT_EQ(r->server, "http://x");
+    EXPECT_EQ(r->ads, DesktopAdAnswer::Hang);
+    EXPECT_EQ(r->width, 1536);
+    EXPECT_EQ(r->height, 2048);
+    EXPECT_EQ(ParseCommandLine({})->width, 0);
+    EXPECT_EQ(ParseCommandLine({})->ads, DesktopAdAnswer::Grant);
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
@@ -50,9 +50,9 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);
-        EXPECT_FALSE(r.options) << args[0];
-        EXPECT_FALSE(r.error.empty());
-        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+        EXPECT_FALSE(r) << args[0];
+        EXPECT_FALSE(r.error().message.empty());
+        EXPECT_EQ(r.error().message.find('\n'), std::string::npos);
     }
 }
 

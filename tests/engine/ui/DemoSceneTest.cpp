@@ -32,8 +32,8 @@ protected:
         options.fixedDt = 1.0 / 60.0;
         options.dataDir = data.string();
         runtime = std::make_unique<EngineRuntime>(options);
-        std::string error;
-        ASSERT_TRUE(runtime->Start(error)) << error;
+        Status started = runtime->Start();
+        ASSERT_TRUE(started) << started.error().message;
         input = dynamic_cast<ScriptedInputSource*>(&runtime->input());
         ASSERT_NE(input, nullptr);
         // After the runtime's own poll hook has begun the input frame.

@@ -35,9 +35,9 @@ protected:
         });
     }
     void Play(const char* script) {
-        InputScriptResult r = ParseInputScript(script);
-        ASSERT_TRUE(r.script) << r.error;
-        input = std::make_unique<ScriptedInputSource>(*r.script);
+        Result<InputScript> r = ParseInputScript(script);
+        ASSERT_TRUE(r) << r.error().message;
+        input = std::make_unique<ScriptedInputSource>(*r);
         BaseInputModule::SetDefaultInput(Ref<IInputSource>(input.get()));
     }
     GameObject* Target(const std::string& name, Rect rect) {

@@ -106,7 +106,7 @@ DiceItem* BoardPieceScene::MakeDice() {
     Bind(mono, "TetTest", Child(scene(), root, "TetTest", 10.0f)->AddComponent<engine::Text>());
     Bind(mono, "Mask", Child(scene(), root, "Mask", kCell));
     auto* anim = Child(scene(), root, "Anim", kCell)->AddComponent<engine::Animator>();
-    anim->SetRuntimeAnimatorController(engine::ParseAnimatorController(kDiceAnim, "DiceAnim").controller);
+    anim->SetRuntimeAnimatorController(engine::ParseAnimatorController(kDiceAnim, "DiceAnim").value());
     Bind(mono, "Anim", anim);
     for (const char* overlay : {"ice", "chain", "ChainDie", "IceBroke"}) {
         engine::GameObject* node = Child(scene(), root, overlay, kCell);

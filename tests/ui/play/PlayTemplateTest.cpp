@@ -36,11 +36,12 @@ TEST_F(PlayTemplateTest, ATemplateWiresAGroupToItsTweens) {
                  "animationCurve": [[0, 0, 0, 1], [1, 1, 1, 0]], "ignoreTimeScale": true},
                 {"type": "UGUITweenPosition", "enabled": false, "from": [0, 0, 0], "to": [0, 10, 0],
                  "worldSpace": true, "delay": 0.25}]}]})";
-    const engine::TemplateParseResult parsed = engine::ParseTemplate(json, "test");
-    for (const auto& problem : parsed.problems) ADD_FAILURE() << problem.ToString();
-    ASSERT_TRUE(parsed.value);
+    const auto parsed = engine::ParseTemplate(json, "test");
+    if (!parsed)
+        for (const auto& problem : parsed.error()) ADD_FAILURE() << problem.ToString();
+    ASSERT_TRUE(parsed);
 
-    engine::GameObject* root = scene().AddRoot(parsed.value->Instantiate());
+    engine::GameObject* root = scene().AddRoot(parsed.value()->Instantiate());
     auto* play = root->GetComponent<UGUIPlayTween>();
     ASSERT_NE(play, nullptr);
     engine::GameObject* icon = root->FindChild("Icon");

@@ -65,9 +65,9 @@ protected:
             R"({"layers": [{"name": "Base", "states": [{"name": "Ramp", "clip":
                 {"tracks": [{"target": ":CanvasGroup.alpha", "keys": [[0, 0], [1, 1]]}]}}]}]})",
             "ramp");
-        EXPECT_TRUE(result.controller) << result.error;
+        EXPECT_TRUE(result) << result.error().message;
         auto* animator = animated->AddComponent<engine::Animator>();
-        animator->SetRuntimeAnimatorController(result.controller);
+        animator->SetRuntimeAnimatorController(std::move(result).value_or(nullptr));
         animator->SetEnabled(false);
         return animator;
     }
