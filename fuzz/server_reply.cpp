@@ -21,13 +21,12 @@ void Require(bool condition) {
 void ReadReply(std::string_view content) {
     const quell::SCLoginData reply = quell::SCLoginData::Parse(content);
     if (reply.status != quell::SCLoginData::Status::Ok) Require(reply.code == -1);
-    std::string why;
-    if (auto data = reply.ToSuccessData(why)) {
+    if (auto data = reply.ToSuccessData()) {
         Require(data->user.propUndo >= 0 && data->user.propHammer >= 0 && data->user.propMagnet >= 0 &&
                 data->user.propNext >= 0 && data->user.guideStep >= 0 && data->user.round >= 0);
         Require(data->state.sequence >= 0);
     } else {
-        Require(!why.empty());
+        Require(!data.error().message.empty());
     }
     (void)reply.ToFailData();
 }

@@ -8,26 +8,25 @@
 #include "core/log/LogFlusher.h"
 #include "core/log/LogStringTools.h"
 #include "engine/object/Log.h"
+#include "engine/object/Result.h"
 
 namespace quell {
 
 namespace {
 
-// A level by its exact name or its decimal number; an error text when neither fits.
-std::optional<int> ParseLevel(std::string_view piece, std::string& error) {
+// A level by its exact name or its decimal number.
+engine::Result<int> ParseLevel(std::string_view piece) {
     for (int i = 0; i <= static_cast<int>(QLogType::Count); ++i)
         if (ToString(static_cast<QLogType>(i)) == piece) return i;
     int value = 0;
     std::string_view digits = piece.front() == '+' ? piece.substr(1) : piece;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
-        error = "no log level is named '" + std::string(piece) + "'";
-        return std::nullopt;
+        return engine::Error{"no log level is named '" + std::string(piece) + "'"};
     }
     if (value < 0 || value > static_cast<int>(QLogType::Count)) {
-        error = "log level " + std::to_string(value) + " lies outside 0.." +
-                std::to_string(static_cast<int>(QLogType::Debug));
-        return std::nullopt;
+        return engine::Error{"log level " + std::to_string(value) + " lies outside 0.." +
+                             std::to_string(static_cast<int>(QLogType::Debug))};
     }
     return value;
 }
@@ -52,10 +51,9 @@ bool QLog::AddToLogAtrr(LogOutput logOutput, std::array<std::uint32_t, 8>& list,
         std::string_view piece = str.substr(start, bar == std::string_view::npos ? str.npos : bar - start);
         start = bar == std::string_view::npos ? str.size() + 1 : bar + 1;
         if (piece.empty() || piece == ignoreObjs) continue;
-        std::string error;
-        std::optional<int> level = ParseLevel(piece, error);
+        engine::Result<int> level = ParseLevel(piece);
         if (!level) {
-            engine::Log::Error("LogType 转换类型失败请进行检查：{}  {}", piece, error);
+            engine::Log::Error("LogType 转换类型失败请进行检查：{}  {}", piece, level.error().message);
             continue;
         }
         if (*level == static_cast<int>(QLogType::None) || *level == static_cast<int>(QLogType::Count))

@@ -50,79 +50,72 @@ Component* FindComponent(const GameObject& node, const std::string& type) {
     return nullptr;
 }
 
-// Finds what `track` writes below `root`; the reason in `error` when it cannot.
-bool Resolve(GameObject& root, const AnimationTrack& track, Track& out, std::string& error) {
+// Finds what `track` writes below `root`, or why it cannot.
+Result<Track> Resolve(GameObject& root, const AnimationTrack& track) {
     GameObject* node = track.path.empty() ? &root : root.Find(track.path);
     if (!node) {
-        error = fmt::format("no node \"{}\"", track.path);
-        return false;
+        return Error{fmt::format("no node \"{}\"", track.path)};
     }
+    Track out;
     out.component = track.component;
     if (track.type == "GameObject") {
         if (track.property != "active" || track.component >= 0) {
-            error = "a node animates only its \"active\" flag";
-            return false;
+            return Error{"a node animates only its \"active\" flag"};
         }
         out.kind = Track::Kind::Active;
         out.target = node;
-        return true;
+        return out;
     }
     Component* component = FindComponent(*node, track.type);
     if (!component) {
-        error = fmt::format("no {} on \"{}\"", track.type, node->name());
-        return false;
+        return Error{fmt::format("no {} on \"{}\"", track.type, node->name())};
     }
     out.target = component;
     auto* transform = dynamic_cast<Transform*>(component);
     if (track.property == "enabled") {
         if (track.component >= 0 || transform) {
-            error = track.component >= 0 ? "\"enabled\" has no components" : "a transform cannot be disabled";
-            return false;
+            return Error{track.component >= 0 ? "\"enabled\" has no components"
+                                              : "a transform cannot be disabled"};
         }
         out.kind = Track::Kind::Enabled;
-        return true;
+        return out;
     }
     if (transform) {
         const std::string& p = track.property;
         if (p == "localPosition" || p == "localScale" || p == "localEulerAngles") {
             if (track.component < 0 || track.component > 2) {
-                error = fmt::format("\"{}\" is animated by .x, .y or .z", p);
-                return false;
+                return Error{fmt::format("\"{}\" is animated by .x, .y or .z", p)};
             }
             out.kind = p == "localPosition" ? Track::Kind::LocalPosition
                        : p == "localScale"  ? Track::Kind::LocalScale
                                             : Track::Kind::LocalEulerAngles;
-            return true;
+            return out;
         }
     }
     const TypeInfo* info = TypeRegistry::Instance().Of(*component);
     const PropertyInfo* property = info ? info->FindProperty(track.property) : nullptr;
     if (!property) {
-        error = fmt::format("{} has no property \"{}\"", track.type, track.property);
-        return false;
+        return Error{fmt::format("{} has no property \"{}\"", track.type, track.property)};
     }
     if (!property->set || !property->get) {
-        error = fmt::format("{}.{} is read-only", track.type, track.property);
-        return false;
+        return Error{fmt::format("{}.{} is read-only", track.type, track.property)};
     }
     const ValueKind kind = property->kind;
     const int components = ComponentCount(kind);
     const bool scalar = kind == ValueKind::Float || kind == ValueKind::Int || kind == ValueKind::Bool;
     if (scalar && track.component >= 0) {
-        error = fmt::format("{}.{} is a single {} value", track.type, track.property, ToString(kind));
-        return false;
+        return Error{fmt::format("{}.{} is a single {} value", track.type, track.property, ToString(kind))};
     }
     if (!scalar && (track.component < 0 || track.component >= components)) {
-        error = components > 0 ? fmt::format("{}.{} ({}) is animated one component at a time", track.type,
-                                             track.property, ToString(kind))
-                               : fmt::format("{}.{} ({}) cannot be animated", track.type, track.property,
-                                             ToString(kind));
-        return false;
+        return Error{components > 0 ? fmt::format("{}.{} ({}) is animated one component at a time",
+                                                  track.type, track.property, ToString(kind))
+                                    : fmt::format("{}.{} ({}) cannot be animated", track.type, track.property,
+                                                  ToString(kind))};
     }
     out.kind = Track::Kind::Property;
     out.valueKind = kind;
     out.property = property;
-    return true;
+    return out;
 }
 
 void Write(const Track& t, float v) {
@@ -225,11 +218,9 @@ const AnimationSampler::Binding& AnimationSampler::Bind(GameObject& root,
         if (alive) return b;
         b.tracks.clear();
         for (const AnimationTrack& track : clip->tracks()) {
-            Track t;
-            std::string error;
-            if (Resolve(root, track, t, error)) {
-                t.curve = &track.curve;
-                b.tracks.push_back(std::move(t));
+            if (Result<Track> t = Resolve(root, track)) {
+                t->curve = &track.curve;
+                b.tracks.push_back(std::move(t).value());
             }
         }
         return b;
@@ -237,15 +228,14 @@ const AnimationSampler::Binding& AnimationSampler::Bind(GameObject& root,
     Binding& b = bindings_.emplace_back();
     b.clip = clip;
     for (const AnimationTrack& track : clip->tracks()) {
-        Track t;
-        std::string error;
-        if (!Resolve(root, track, t, error)) {
+        Result<Track> t = Resolve(root, track);
+        if (!t) {
             Log::Warning("animation \"{}\" on \"{}\": {}: {}", clip->name(), root.Path(), track.target(),
-                         error);
+                         t.error().message);
             continue;
         }
-        t.curve = &track.curve;
-        b.tracks.push_back(std::move(t));
+        t->curve = &track.curve;
+        b.tracks.push_back(std::move(t).value());
     }
     return b;
 }

@@ -461,10 +461,9 @@ private:
             const std::string where = component.type->name() + "." + field.property->name +
                                       (r.element >= 0 ? fmt::format("[{}]", r.element) : std::string());
             const std::string& path = paths_[static_cast<std::size_t>(r.node)];
-            std::string error;
-            std::optional<TemplateTarget> target = ResolvePath(r.path, error);
+            Result<TemplateTarget> target = ResolvePath(r.path);
             if (!target) {
-                Problem(path, where, fmt::format("reference \"{}\": {}", r.path, error));
+                Problem(path, where, fmt::format("reference \"{}\": {}", r.path, target.error().message));
                 continue;
             }
             const Object* prototype = TargetPrototype(*target);
@@ -481,13 +480,13 @@ private:
             if (r.element >= 0)
                 (*field.targets)[static_cast<std::size_t>(r.element)] = *target;
             else
-                field.target = target;
+                field.target = *target;
         }
     }
 
     // "" or "." is the root, "a/b" a node below it, "a/b:Image" or "a/b:Image#1" a component of it
     // (the first, or the one at that index among those of the type, base types included).
-    std::optional<TemplateTarget> ResolvePath(std::string_view path, std::string& error) {
+    Result<TemplateTarget> ResolvePath(std::string_view path) {
         std::size_t slash = path.rfind('/');
         std::size_t colon = path.find(':', slash == std::string_view::npos ? 0 : slash + 1);
         std::string_view nodePart = path.substr(0, colon);
@@ -505,9 +504,8 @@ private:
                         break;
                     }
                 if (found < 0) {
-                    error = fmt::format("no node \"{}\" under \"{}\"", name,
-                                        paths_[static_cast<std::size_t>(target.node)]);
-                    return std::nullopt;
+                    return Error{fmt::format("no node \"{}\" under \"{}\"", name,
+                                             paths_[static_cast<std::size_t>(target.node)])};
                 }
                 target.node = found;
             }
@@ -522,13 +520,11 @@ private:
             std::string_view digits = selector.substr(hash + 1);
             auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), wanted);
             if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || wanted < 0) {
-                error = fmt::format("\"#{}\" is not a component index", digits);
-                return std::nullopt;
+                return Error{fmt::format("\"#{}\" is not a component index", digits)};
             }
         }
         if (!TypeRegistry::Instance().Find(typeName)) {
-            error = fmt::format("unknown component type \"{}\"", typeName);
-            return std::nullopt;
+            return Error{fmt::format("unknown component type \"{}\"", typeName)};
         }
         const TemplateNode& node = nodes_[static_cast<std::size_t>(target.node)];
         const TypeInfo* transformType = node.rect ? TypeRegistry::Instance().Get<RectTransform>()
@@ -541,11 +537,10 @@ private:
                 return target;
             }
         }
-        error = seen == 0
-                    ? fmt::format("\"{}\" has no {}", paths_[static_cast<std::size_t>(target.node)], typeName)
-                    : fmt::format("\"{}\" has only {} {}", paths_[static_cast<std::size_t>(target.node)],
-                                  seen, typeName);
-        return std::nullopt;
+        return Error{seen == 0 ? fmt::format("\"{}\" has no {}",
+                                             paths_[static_cast<std::size_t>(target.node)], typeName)
+                               : fmt::format("\"{}\" has only {} {}",
+                                             paths_[static_cast<std::size_t>(target.node)], seen, typeName)};
     }
 
     std::string file_;

@@ -193,10 +193,9 @@ void LoginManager::Upload() {
 }
 
 std::optional<SuccessData> LoginManager::ReadSuccess(std::string_view what, const std::string& content) {
-    std::string why;
-    std::optional<SuccessData> data = SCLoginData::Parse(content).ToSuccessData(why);
+    engine::Result<SuccessData> data = SCLoginData::Parse(content).ToSuccessData();
     if (!data) {
-        QLog::Error("The " + std::string(what) + " reply is refused: " + why);
+        QLog::Error("The " + std::string(what) + " reply is refused: " + data.error().message);
         return std::nullopt;
     }
     if (!data->clamped.empty()) {
@@ -204,7 +203,7 @@ std::optional<SuccessData> LoginManager::ReadSuccess(std::string_view what, cons
         for (const std::string& value : data->clamped) list += (list.empty() ? "" : ", ") + value;
         QLog::Warning("The " + std::string(what) + " reply holds values out of range, clamped: " + list);
     }
-    return data;
+    return std::move(data).value();
 }
 
 void LoginManager::OnLoginRequestFinished(bool success, int, const std::string& content) {

@@ -183,29 +183,26 @@ SCLoginData SCLoginData::Parse(std::string_view content) {
     return reply;
 }
 
-std::optional<SuccessData> SCLoginData::ToSuccessData(std::string& why) const {
+engine::Result<SuccessData> SCLoginData::ToSuccessData() const {
     if (data_.empty()) {
-        why = "the reply has no data";
-        return std::nullopt;
+        return engine::Error{"the reply has no data"};
     }
     const json data = json::parse(data_, nullptr, false);
     if (!data.is_object()) {
-        why = "data is not an object";
-        return std::nullopt;
+        return engine::Error{"data is not an object"};
     }
     SuccessData success;
     auto user = data.find("user");
     auto state = data.find("state");
     if (user == data.end() || state == data.end()) {
-        why = user == data.end() ? "data.user is missing" : "data.state is missing";
-        return std::nullopt;
+        return engine::Error{user == data.end() ? "data.user is missing" : "data.state is missing"};
     }
-    if (!ReadUser(*user, success, why) || !ReadState(*state, success, why)) return std::nullopt;
+    std::string why;
+    if (!ReadUser(*user, success, why) || !ReadState(*state, success, why)) return engine::Error{why};
     auto firstBind = data.find("firstBind");
     if (firstBind != data.end()) {
         if (!firstBind->is_boolean()) {
-            why = "data.firstBind is not true or false";
-            return std::nullopt;
+            return engine::Error{"data.firstBind is not true or false"};
         }
         success.firstBind = firstBind->get<bool>();
     }

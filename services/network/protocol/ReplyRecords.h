@@ -8,6 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/object/Result.h"
+
 namespace quell {
 
 struct SCErrorData {
@@ -64,8 +66,8 @@ public:
     // The "code" member as sent, shortened, for the log when it cannot be read.
     std::string codeText;
 
-    // The success data, or nothing with the reason in `why`.
-    std::optional<SuccessData> ToSuccessData(std::string& why) const;
+    // The success data, or why it cannot be read.
+    engine::Result<SuccessData> ToSuccessData() const;
     // The "data" member as a list of errors; empty when absent or of another shape.
     std::vector<SCErrorData> ToFailData() const;
 

@@ -125,11 +125,10 @@ const std::string kUser =
 const std::string kState = R"({"sequence":9,"commit":[0,55],"create":[],"ts":1710000000,"binded":""})";
 
 TEST(ReplyRecords, SuccessDataIsReadWholeOrRefusedWithAReason) {
-    std::string why;
     const SCLoginData good = SCLoginData::Parse(R"({"code":200,"data":{"user":)" + kUser + R"(,"state":)" +
                                                 kState + R"(,"firstBind":true}})");
-    std::optional<SuccessData> data = good.ToSuccessData(why);
-    ASSERT_TRUE(data) << why;
+    engine::Result<SuccessData> data = good.ToSuccessData();
+    ASSERT_TRUE(data) << data.error().message;
     EXPECT_EQ(data->user.id, "p7");
     EXPECT_EQ(data->user.propNext, 5);
     EXPECT_EQ(data->state.sequence, 9);
@@ -156,18 +155,19 @@ TEST(ReplyRecords, SuccessDataIsReadWholeOrRefusedWithAReason) {
          "data.firstBind is not true or false"},
     };
     for (const Case& c : refused) {
-        why.clear();
-        EXPECT_FALSE(SCLoginData::Parse(R"({"code":200)" + c.data + "}").ToSuccessData(why)) << c.data;
-        EXPECT_EQ(why, c.why) << c.data;
+        engine::Result<SuccessData> refusal =
+            SCLoginData::Parse(R"({"code":200)" + c.data + "}").ToSuccessData();
+        ASSERT_FALSE(refusal) << c.data;
+        EXPECT_EQ(refusal.error().message, c.why) << c.data;
     }
 
     std::string huge = kUser;
     huge.replace(huge.find("\"propUndo\":2"), 12, "\"propUndo\":-4");
     huge.replace(huge.find("\"guideStep\":4"), 13, "\"guideStep\":18446744073709551615");
-    std::optional<SuccessData> clamped =
+    engine::Result<SuccessData> clamped =
         SCLoginData::Parse(R"({"code":200,"data":{"user":)" + huge + R"(,"state":)" + kState + "}}")
-            .ToSuccessData(why);
-    ASSERT_TRUE(clamped) << why;
+            .ToSuccessData();
+    ASSERT_TRUE(clamped) << clamped.error().message;
     EXPECT_EQ(clamped->user.propUndo, 0);
     EXPECT_EQ(clamped->user.guideStep, 1000);
     EXPECT_EQ(clamped->clamped, (std::vector<std::string>{"propUndo=-4", "guideStep=18446744073709551615"}));
