@@ -24,15 +24,19 @@ constexpr Range kScore{0, std::numeric_limits<int>::max()};
 constexpr Range kSequence{0, std::numeric_limits<int>::max()};
 constexpr Range kTime{0, 253'402'300'799};  // up to 9999-12-31
 
+// Reads whole numbers, clamped into their range. After the first one that is missing or not a
+// whole number it reads no more, and status() says which it was.
 class Reader {
 public:
     explicit Reader(std::vector<std::string>& clamped) : clamped_(clamped) {}
 
-    bool Int(const json& object, const char* name, Range range, std::int64_t& out, std::string& why) {
+    void Int(const json& object, const char* name, Range range, std::int64_t& out) {
+        if (!status_) return;
         auto it = object.find(name);
         if (it == object.end() || !it->is_number_integer()) {
-            why = std::string(name) + (it == object.end() ? " is missing" : " is not a whole number");
-            return false;
+            status_ = engine::Error{std::string(name) +
+                                    (it == object.end() ? " is missing" : " is not a whole number")};
+            return;
         }
         std::int64_t value = 0;
         if (it->is_number_unsigned()) {
@@ -48,74 +52,62 @@ public:
             value = value < range.low ? range.low : range.high;
         }
         out = value;
-        return true;
     }
 
-    bool Int(const json& object, const char* name, Range range, int& out, std::string& why) {
+    void Int(const json& object, const char* name, Range range, int& out) {
         std::int64_t value = 0;
-        if (!Int(object, name, range, value, why)) return false;
-        out = static_cast<int>(value);
-        return true;
+        Int(object, name, range, value);
+        if (status_) out = static_cast<int>(value);
     }
+
+    const engine::Status& status() const { return status_; }
 
 private:
     std::vector<std::string>& clamped_;
+    engine::Status status_;
 };
 
-bool ReadUser(const json& user, SuccessData& data, std::string& why) {
-    if (!user.is_object()) {
-        why = "user is not an object";
-        return false;
-    }
+engine::Status ReadUser(const json& user, SuccessData& data) {
+    if (!user.is_object()) return engine::Error{"user is not an object"};
     auto id = user.find("id");
-    if (id == user.end() || !id->is_string()) {
-        why = id == user.end() ? "user.id is missing" : "user.id is not a text";
-        return false;
-    }
+    if (id == user.end() || !id->is_string())
+        return engine::Error{id == user.end() ? "user.id is missing" : "user.id is not a text"};
     SCUserData& u = data.user;
     u.id = id->get<std::string>();
-    if (u.id.size() > 128) {
-        why = "user.id is too long";
-        return false;
-    }
+    if (u.id.size() > 128) return engine::Error{"user.id is too long"};
     Reader r(data.clamped);
-    return r.Int(user, "round", kCount, u.round, why) && r.Int(user, "wheelNum", kWheel, u.wheelNum, why) &&
-           r.Int(user, "propUndo", kProps, u.propUndo, why) &&
-           r.Int(user, "propHammer", kProps, u.propHammer, why) &&
-           r.Int(user, "propMagnet", kProps, u.propMagnet, why) &&
-           r.Int(user, "propNext", kProps, u.propNext, why) &&
-           r.Int(user, "guideStep", kGuide, u.guideStep, why) &&
-           r.Int(user, "achievementScore", kScore, u.achievementScore, why) &&
-           r.Int(user, "timeLogin", kTime, u.timeLogin, why) &&
-           r.Int(user, "timeFirst", kTime, u.timeFirst, why);
+    r.Int(user, "round", kCount, u.round);
+    r.Int(user, "wheelNum", kWheel, u.wheelNum);
+    r.Int(user, "propUndo", kProps, u.propUndo);
+    r.Int(user, "propHammer", kProps, u.propHammer);
+    r.Int(user, "propMagnet", kProps, u.propMagnet);
+    r.Int(user, "propNext", kProps, u.propNext);
+    r.Int(user, "guideStep", kGuide, u.guideStep);
+    r.Int(user, "achievementScore", kScore, u.achievementScore);
+    r.Int(user, "timeLogin", kTime, u.timeLogin);
+    r.Int(user, "timeFirst", kTime, u.timeFirst);
+    return r.status();
 }
 
-bool ReadState(const json& state, SuccessData& data, std::string& why) {
-    if (!state.is_object()) {
-        why = "state is not an object";
-        return false;
-    }
+engine::Status ReadState(const json& state, SuccessData& data) {
+    if (!state.is_object()) return engine::Error{"state is not an object"};
     Reader r(data.clamped);
     SCStateData& s = data.state;
-    if (!r.Int(state, "sequence", kSequence, s.sequence, why) || !r.Int(state, "ts", kTime, s.ts, why))
-        return false;
+    r.Int(state, "sequence", kSequence, s.sequence);
+    r.Int(state, "ts", kTime, s.ts);
+    if (!r.status()) return r.status();
     auto commit = state.find("commit");
     if (commit != state.end()) {
-        if (!commit->is_array()) {
-            why = "state.commit is not an array";
-            return false;
-        }
+        if (!commit->is_array()) return engine::Error{"state.commit is not an array"};
         for (const json& element : *commit) {
-            if (!element.is_number_integer()) {
-                why = "state.commit holds a value that is not a whole number";
-                return false;
-            }
+            if (!element.is_number_integer())
+                return engine::Error{"state.commit holds a value that is not a whole number"};
             const bool huge =
                 element.is_number_unsigned() && element.get<std::uint64_t>() > std::uint64_t(kTime.high);
             s.commit.push_back(huge ? kTime.high : element.get<std::int64_t>());
         }
     }
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -197,8 +189,8 @@ engine::Result<SuccessData> SCLoginData::ToSuccessData() const {
     if (user == data.end() || state == data.end()) {
         return engine::Error{user == data.end() ? "data.user is missing" : "data.state is missing"};
     }
-    std::string why;
-    if (!ReadUser(*user, success, why) || !ReadState(*state, success, why)) return engine::Error{why};
+    if (engine::Status read = ReadUser(*user, success); !read) return read.error();
+    if (engine::Status read = ReadState(*state, success); !read) return read.error();
     auto firstBind = data.find("firstBind");
     if (firstBind != data.end()) {
         if (!firstBind->is_boolean()) {
