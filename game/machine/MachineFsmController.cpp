@@ -11,15 +11,6 @@ void MachineFsmController::InitState() {
 }
 
 bool MachineFsmController::SwitchState(EMachineState key, std::any userData) {
-    if (switching) {
-        QLog::Warning("fsm is switching state, please don't do that again~!~!~!");
-        return false;
-    }
-    if (!Lookup(key)) {
-        // A delayed call of an old round may still ask; refusing keeps the machine where it is.
-        QLog::Warning("this fsm does't contians type:{0} ", ToString(key));
-        return false;
-    }
     std::any reEnterData = userData;
     if (!FsmControllerBase::SwitchState(key, std::move(userData))) return false;
     if (lastState && KeyEquals(lastState->StateType(), key)) {
