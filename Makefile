@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test build setup bench fuzz clean format format-check
+.PHONY: run test build setup bench fuzz clean format format-check include-check
 
 setup:
 	@scripts/setup
@@ -16,7 +16,7 @@ run: setup
 	@cmake --build --preset release -j $(JOBS) --target quellbrook
 	@scripts/run-game build/release/app/quellbrook $(ARGS)
 
-test: setup format-check
+test: setup include-check format-check
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
 	@ctest --preset debug
@@ -40,6 +40,10 @@ format:
 # Fails on the first file that differs from the repository's .clang-format.
 format-check: setup
 	@$(SOURCES) | xargs clang-format --dry-run --Werror
+
+# Fails when a library includes a header of a library it does not depend on in CMake.
+include-check:
+	@scripts/check-includes
 
 clean:
 	@rm -rf build

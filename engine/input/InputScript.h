@@ -8,8 +8,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/input/InputSource.h"
 #include "engine/object/Result.h"
+#include "engine/ui/InputSource.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/input/InputSource.h"
+#include "engine/ui/InputSource.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "engine/input/InputScript.h"
-#include "engine/input/InputSource.h"
 #include "engine/input/PointerTracker.h"
+#include "engine/ui/InputSource.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <string_view>
 
-#include "engine/input/InputSource.h"
 #include "engine/input/PointerTracker.h"
+#include "engine/ui/InputSource.h"
 
 union SDL_Event;
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/input/InputSource.h"
 #include "engine/object/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/InputSource.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {

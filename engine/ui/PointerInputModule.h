@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
-#include "engine/input/InputSource.h"
 #include "engine/ui/BaseInputModule.h"
+#include "engine/ui/InputSource.h"
 
 namespace engine {
 

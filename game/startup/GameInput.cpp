@@ -1,7 +1,7 @@
 #include "game/startup/GameInput.h"
 
-#include "engine/input/InputSource.h"
 #include "engine/ui/BaseInputModule.h"
+#include "engine/ui/InputSource.h"
 
 namespace quell {
 
