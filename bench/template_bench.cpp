@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "engine/object/TypeRegistry.h"
 #include "engine/resources/Template.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "engine/app/Application.h"
 #include "engine/object/Log.h"

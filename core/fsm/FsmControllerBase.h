@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/fsm/FsmParam.h"
 #include "core/fsm/FsmStateBase.h"

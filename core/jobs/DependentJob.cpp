@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/routine/RoutineRunner.h"
 #include "core/text/StringUtils.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <typeinfo>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/log/QLog.h"
 #include "core/text/TypeName.h"

@@ -1,6 +1,6 @@
 #include "core/tools/SwTimer.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "engine/object/Log.h"
 

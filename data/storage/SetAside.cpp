@@ -3,7 +3,7 @@
 #include <chrono>
 #include <system_error>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "engine/app/Clocks.h"
 #include "engine/object/Log.h"

@@ -9,6 +9,7 @@
 #include "engine/anim/ParticleSystemRenderer.h"
 #include "engine/anim/TrailRenderer.h"
 #include "engine/object/TypeRegistry.h"
+#include "engine/object/ValueJson.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDrawingTypes.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/object/Log.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "engine/anim/AnimAssetCache.h"
 #include "engine/anim/AnimJson.h"

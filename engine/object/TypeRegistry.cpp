@@ -1,6 +1,6 @@
 #include "engine/object/TypeRegistry.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "engine/object/Log.h"
 

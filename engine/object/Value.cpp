@@ -1,6 +1,16 @@
 #include "engine/object/Value.h"
 
+#include "engine/object/ValueJson.h"
+
 namespace engine {
+
+JsonHolder::JsonHolder(nlohmann::json doc) : doc_(std::make_shared<const nlohmann::json>(std::move(doc))) {}
+
+bool JsonHolder::operator==(const JsonHolder& other) const {
+    return *doc_ == *other.doc_;
+}
+
+Value::Value(nlohmann::json v) : v_(JsonHolder(std::move(v))) {}
 
 const char* ToString(ValueKind kind) {
     switch (kind) {

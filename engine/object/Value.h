@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -9,7 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/object/Color.h"
 #include "engine/object/Ref.h"
@@ -21,12 +22,24 @@ enum class ValueKind { None, Bool, Int, Float, String, Vec2, Vec3, Vec4, Color, 
 
 const char* ToString(ValueKind kind);
 
+// A JSON document held by pointer, so that this header needs only the JSON library's declarations
+// (engine/object/ValueJson.h has the rest). Nothing changes a stored document, so copies share it.
+class JsonHolder {
+public:
+    explicit JsonHolder(nlohmann::json doc);
+    const nlohmann::json& doc() const { return *doc_; }
+    bool operator==(const JsonHolder& other) const;
+
+private:
+    std::shared_ptr<const nlohmann::json> doc_;
+};
+
 // The small variant that reflected fields, properties and method arguments travel in.
 class Value {
 public:
     using Storage =
         std::variant<std::monostate, bool, std::int64_t, double, std::string, glm::vec2, glm::vec3, glm::vec4,
-                     Color, Ref<Object>, nlohmann::json, std::vector<Ref<Object>>>;
+                     Color, Ref<Object>, JsonHolder, std::vector<Ref<Object>>>;
 
     Value() = default;
     Value(bool v) : v_(v) {}
@@ -42,7 +55,7 @@ public:
     Value(Color v) : v_(v) {}
     template <class T>
     Value(const Ref<T>& v) : v_(Ref<Object>::FromInterface(v.object(), v.object())) {}
-    Value(nlohmann::json v) : v_(std::move(v)) {}
+    Value(nlohmann::json v);
     Value(std::vector<Ref<Object>> v) : v_(std::move(v)) {}
 
     ValueKind kind() const { return static_cast<ValueKind>(v_.index()); }
@@ -64,7 +77,7 @@ public:
     glm::vec4 AsVec4() const { return std::get<glm::vec4>(v_); }
     Color AsColor() const { return std::get<Color>(v_); }
     const Ref<Object>& AsObject() const { return std::get<Ref<Object>>(v_); }
-    const nlohmann::json& AsJson() const { return std::get<nlohmann::json>(v_); }
+    const nlohmann::json& AsJson() const { return std::get<JsonHolder>(v_).doc(); }
     const std::vector<Ref<Object>>& AsObjectList() const { return std::get<std::vector<Ref<Object>>>(v_); }
 
     const Storage& storage() const { return v_; }
@@ -74,7 +87,8 @@ private:
     Storage v_;
 };
 
-// How a C++ type travels in a Value. Specialised for the types the registry supports.
+// How a C++ type travels in a Value. Specialised for the types the registry supports; the one for
+// JSON documents is in engine/object/ValueJson.h.
 template <class T, class = void>
 struct ValueTraits;
 
@@ -124,7 +138,6 @@ ENGINE_VALUE_TRAIT(glm::vec2, Vec2, AsVec2)
 ENGINE_VALUE_TRAIT(glm::vec3, Vec3, AsVec3)
 ENGINE_VALUE_TRAIT(glm::vec4, Vec4, AsVec4)
 ENGINE_VALUE_TRAIT(Color, Color, AsColor)
-ENGINE_VALUE_TRAIT(nlohmann::json, Json, AsJson)
 #undef ENGINE_VALUE_TRAIT
 
 template <class U>

@@ -7,7 +7,7 @@
 #include <optional>
 #include <sstream>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "engine/object/Log.h"
 #include "engine/resources/Resources.h"

@@ -4,7 +4,7 @@
 
 #include <openssl/crypto.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "engine/object/Log.h"
 #include "engine/storage/AtomicFile.h"

@@ -1,6 +1,6 @@
 #include "game/board/LimitGameOverPanel.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/assets/AtlasManager.h"
 #include "core/scene/SceneUtils.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/async/AsyncProcessorManager.h"
 #include "core/events/EventManager.h"

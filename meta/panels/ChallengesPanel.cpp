@@ -1,6 +1,6 @@
 #include "meta/panels/ChallengesPanel.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/async/AsyncProcessorManager.h"
 #include "core/events/EventManager.h"

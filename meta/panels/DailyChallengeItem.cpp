@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "data/types/GameType.h"
 #include "engine/anim/Animator.h"

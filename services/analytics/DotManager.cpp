@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/errors/ExceptionText.h"
 #include "core/events/EventManager.h"

@@ -1,6 +1,6 @@
 #include "services/analytics/DotParam.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace quell {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/events/EventManager.h"
 #include "core/log/QLog.h"

@@ -1,6 +1,6 @@
 #include "services/store/PaymentManager.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/events/EventManager.h"
 #include "core/log/QLog.h"

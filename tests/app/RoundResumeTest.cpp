@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>

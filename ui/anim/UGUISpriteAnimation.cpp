@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "core/ui/UGUITools.h"
 #include "engine/app/Time.h"
 #include "engine/object/Log.h"

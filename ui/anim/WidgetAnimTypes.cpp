@@ -1,6 +1,7 @@
 #include "ui/anim/WidgetAnimTypes.h"
 
 #include "engine/object/TypeRegistry.h"
+#include "engine/object/ValueJson.h"
 #include "engine/scene/SceneTypes.h"
 #include "ui/anim/UGUIAnimatedAlpha.h"
 #include "ui/anim/UGUIAnimatedColor.h"

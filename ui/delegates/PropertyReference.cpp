@@ -9,7 +9,8 @@
 #include <string_view>
 #include <typeinfo>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "core/text/TypeName.h"
 #include "engine/object/Log.h"

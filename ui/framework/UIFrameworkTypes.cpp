@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/object/TypeRegistry.h"
+#include "engine/object/ValueJson.h"
 #include "engine/scene/SceneTypes.h"
 #include "ui/adapt/AdaptiveScreen.h"
 #include "ui/adapt/AutoFixResolutionRatio.h"

@@ -1,6 +1,7 @@
 #include "ui/look/LookTypes.h"
 
 #include "engine/object/TypeRegistry.h"
+#include "engine/object/ValueJson.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ControlTypes.h"
 #include "engine/ui/Graphic.h"

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/log/QLog.h"
 #include "engine/ui/Graphic.h"
 

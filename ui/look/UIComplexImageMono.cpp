@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/assets/AtlasManager.h"
 #include "core/assets/SpriteAtlas.h"
 #include "core/log/QLog.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/scene/SceneUtils.h"
 #include "engine/tween/Tweens.h"

@@ -1,6 +1,7 @@
 #include "ui/tween/TweenTypes.h"
 
 #include "engine/object/TypeRegistry.h"
+#include "engine/object/ValueJson.h"
 #include "engine/scene/SceneTypes.h"
 #include "ui/tween/UGUITweenAlpha.h"
 #include "ui/tween/UGUITweenColor.h"

@@ -5,6 +5,8 @@
 #include <string>
 #include <typeinfo>
 
+#include <nlohmann/json.hpp>
+
 #include "core/ui/UGUITools.h"
 #include "engine/app/Time.h"
 #include "engine/object/Log.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/text/TypeName.h"
 #include "engine/anim/AnimationCurve.h"

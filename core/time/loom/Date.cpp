@@ -1,6 +1,6 @@
 #include "core/time/loom/Date.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace quell::LoomFramework {
 

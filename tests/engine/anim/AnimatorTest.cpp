@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/object/Ref.h"
 #include "engine/object/TypeRegistry.h"
+#include "engine/object/ValueJson.h"
 
 namespace engine {
 namespace {
@@ -12,6 +14,7 @@ public:
     float scale = 1.0f;
     std::string label;
     Ref<Object> target;
+    nlohmann::json settings;
 
     std::string label_() const { return label; }
     void SetLabel(std::string l) { label = std::move(l); }
@@ -26,6 +29,7 @@ void RegisterWidget() {
         .Field("count", &Widget::count)
         .Field("scale", &Widget::scale)
         .Field("target", &Widget::target)
+        .Field("settings", &Widget::settings)
         .Property("label", &Widget::label_, &Widget::SetLabel)
         .Method("Add", &Widget::Add)
         .Method("Reset", &Widget::Reset);
@@ -58,6 +62,22 @@ TEST(TypeRegistry, CreatesByNameAndSetsFieldsAndProperties) {
     EXPECT_EQ(registry.GetProperty(w, "label").AsString(), "hi");
     EXPECT_THROW(registry.SetProperty(w, "count", Value("x")), ReflectionError);
     EXPECT_THROW(registry.SetProperty(w, "missing", Value(1)), ReflectionError);
+}
+
+// A Value holds JSON behind a pointer; it must still behave as a copy that compares by content.
+TEST(TypeRegistry, JsonFieldsTakeACopyAndCompareByContent) {
+    RegisterWidget();
+    auto& registry = TypeRegistry::Instance();
+    Widget w;
+    nlohmann::json doc = {{"keys", {1, 2}}};
+    registry.SetProperty(w, "settings", Value(doc));
+    doc["keys"].push_back(3);
+    EXPECT_EQ(w.settings, (nlohmann::json{{"keys", {1, 2}}}));
+    const Value read = registry.GetProperty(w, "settings");
+    EXPECT_EQ(read.kind(), ValueKind::Json);
+    EXPECT_EQ(read, Value(nlohmann::json{{"keys", {1, 2}}}));
+    EXPECT_FALSE(read == Value(doc));
+    EXPECT_THROW(registry.SetProperty(w, "settings", Value(1)), ReflectionError);
 }
 
 TEST(TypeRegistry, InvokesMethodsWithCheckedArguments) {

@@ -9,7 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/object/TypeRegistry.h"
+#include "engine/object/ValueJson.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TemplateClone.h"
 #include "engine/resources/TemplateParser.h"

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
 
+#include "engine/object/ValueJson.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TemplateClone.h"
 #include "engine/resources/TemplateParser.h"
