@@ -38,6 +38,17 @@ function(quell_tests name)
   target_link_libraries(${name} PRIVATE ${Q_DEPS} quell_testsupport GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE QUELL_RESOURCE_DIR="${QUELL_RESOURCE_DIR}"
                                              QUELL_TEST_DIR="${CMAKE_SOURCE_DIR}/${Q_DIR}")
+  # Every test source parses GoogleTest and most of these, so they are precompiled once, for all
+  # test executables. The header is built without the executables' own definitions (gcc refuses
+  # it where a definition differs), but with the engine's, which the headers here do read.
+  if(NOT TARGET quell_test_pch)
+    file(WRITE ${CMAKE_BINARY_DIR}/quell_test_pch.cpp "")
+    add_library(quell_test_pch OBJECT ${CMAKE_BINARY_DIR}/quell_test_pch.cpp)
+    target_link_libraries(quell_test_pch PRIVATE engine_runtime GTest::gtest)
+    target_precompile_headers(quell_test_pch PRIVATE <gtest/gtest.h> <algorithm> <filesystem> <functional>
+                                                     <map> <memory> <optional> <string> <string_view> <vector>)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM quell_test_pch)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 endfunction()
