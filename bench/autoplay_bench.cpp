@@ -5,50 +5,22 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <string>
 
-#include "core/random/SharedRandom.h"
-#include "engine/app/Application.h"
-#include "engine/app/Clocks.h"
-#include "engine/input/ScriptedInputSource.h"
-#include "engine/object/Log.h"
-#include "engine/runtime/EngineRuntime.h"
-#include "game/autoplay/AutoplayBot.h"
-#include "game/startup/GameScene.h"
+#include "BotGame.h"
 
 namespace {
 
-// One game for the whole process: its managers are process-wide.
-struct BotGame {
-    std::unique_ptr<engine::EngineRuntime> runtime;
-    std::shared_ptr<const quell::AutoplayBot> bot;
+using bench::BotGame;
 
-    BotGame() {
-        // The game's console lines would measure the terminal, not the game.
-        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-        auto dataDir = std::filesystem::temp_directory_path() / "quell-autoplay-bench";
-        std::filesystem::remove_all(dataDir);
-        engine::LaunchOptions options;
-        options.headless = true;
-        options.fixedDt = 1.0 / 60.0;
-        options.dataDir = dataDir.string();
-        engine::IWallClock::SetCurrent(std::make_shared<engine::FixedWallClock>(1772445600000));
-        quell::SharedRandom::Seed(3);
-        runtime = std::make_unique<engine::EngineRuntime>(options);
-        if (!runtime->Start()) return;
-        quell::BuildGameScene(runtime->app());
-        bot = quell::StartAutoplay(runtime->app(), runtime->scriptedInput()->pointers(), 1 << 30, 0, {});
-    }
-    static BotGame& Get() {
-        static BotGame game;
-        return game;
-    }
-};
+// One game for the whole process: its managers are process-wide. Never torn down: at exit the
+// engine's own statics may already be gone under it.
+BotGame& Game() {
+    static BotGame& game = *new BotGame("quell-autoplay-bench");
+    return game;
+}
 
 void BM_FrameOfABotRound(benchmark::State& state) {
-    BotGame& game = BotGame::Get();
+    BotGame& game = Game();
     if (!game.bot) {
         state.SkipWithError("the game did not start");
         return;
@@ -58,7 +30,7 @@ void BM_FrameOfABotRound(benchmark::State& state) {
 BENCHMARK(BM_FrameOfABotRound);
 
 void BM_BotRoundsPerSecond(benchmark::State& state) {
-    BotGame& game = BotGame::Get();
+    BotGame& game = Game();
     if (!game.bot) {
         state.SkipWithError("the game did not start");
         return;

@@ -4,20 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 
-#include "core/random/SharedRandom.h"
-#include "engine/app/Application.h"
-#include "engine/app/Clocks.h"
-#include "engine/input/ScriptedInputSource.h"
-#include "engine/object/Log.h"
+#include "BotGame.h"
 #include "engine/render/OffscreenRenderer.h"
-#include "engine/runtime/EngineRuntime.h"
-#include "engine/scene/Screen.h"
-#include "game/autoplay/AutoplayBot.h"
-#include "game/startup/GameScene.h"
 
 namespace {
 
@@ -26,36 +16,23 @@ constexpr int kWidth = 1080, kHeight = 1920;
 constexpr int kFramesIntoTheRound = 900;
 
 struct BoardPage {
-    std::unique_ptr<engine::EngineRuntime> runtime;
-    std::shared_ptr<const quell::AutoplayBot> bot;
+    bench::BotGame game{"quell-board-render-bench", {kWidth, kHeight}};
     std::unique_ptr<engine::OffscreenRenderer> renderer;
 
     BoardPage() {
-        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-        auto dataDir = std::filesystem::temp_directory_path() / "quell-board-render-bench";
-        std::filesystem::remove_all(dataDir);
-        engine::LaunchOptions options;
-        options.headless = true;
-        options.fixedDt = 1.0 / 60.0;
-        options.dataDir = dataDir.string();
-        engine::IWallClock::SetCurrent(std::make_shared<engine::FixedWallClock>(1772445600000));
-        quell::SharedRandom::Seed(3);
-        runtime = std::make_unique<engine::EngineRuntime>(options);
-        if (!runtime->Start()) return;
-        engine::Screen::Set(kWidth, kHeight);
-        quell::BuildGameScene(runtime->app());
-        bot = quell::StartAutoplay(runtime->app(), runtime->scriptedInput()->pointers(), 1 << 30, 0, {});
-        for (int i = 0; i < kFramesIntoTheRound; ++i) runtime->app().Step();
-        renderer = engine::OffscreenRenderer::Create(kWidth, kHeight, runtime->renderer().settings());
+        if (!game.bot) return;
+        for (int i = 0; i < kFramesIntoTheRound; ++i) game.runtime->app().Step();
+        renderer = engine::OffscreenRenderer::Create(kWidth, kHeight, game.runtime->renderer().settings());
         // QUELL_BENCH_SCREENSHOT=file.png shows what is measured.
         if (const char* file = std::getenv("QUELL_BENCH_SCREENSHOT"); renderer && file) {
-            renderer->RenderFrame(runtime->app().scene());
+            renderer->RenderFrame(game.runtime->app().scene());
             renderer->SavePng(file);
         }
     }
-    // One game for the whole process: its managers are process-wide.
+    // One game for the whole process: its managers are process-wide. Never torn down: at exit the
+    // engine's own statics may already be gone under it.
     static BoardPage& Get() {
-        static BoardPage page;
+        static BoardPage& page = *new BoardPage;
         return page;
     }
 };
@@ -67,8 +44,8 @@ void BM_BoardPageOffscreen(benchmark::State& state) {
         state.SkipWithError("the game did not start or no offscreen renderer");
         return;
     }
-    page.renderer->RenderFrame(page.runtime->app().scene());
-    for (auto _ : state) page.renderer->RenderFrame(page.runtime->app().scene());
+    page.renderer->RenderFrame(page.game.runtime->app().scene());
+    for (auto _ : state) page.renderer->RenderFrame(page.game.runtime->app().scene());
     state.counters["items"] = page.renderer->stats().items;
     state.counters["drawCalls"] = page.renderer->stats().drawCalls;
 }
@@ -82,8 +59,8 @@ void BM_BoardPageOffscreenWhilePlaying(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        page.runtime->app().Step();
-        page.renderer->RenderFrame(page.runtime->app().scene());
+        page.game.runtime->app().Step();
+        page.renderer->RenderFrame(page.game.runtime->app().scene());
     }
 }
 BENCHMARK(BM_BoardPageOffscreenWhilePlaying)->Unit(benchmark::kMillisecond);
