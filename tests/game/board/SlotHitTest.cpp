@@ -31,6 +31,15 @@ protected:
     }
     ~SlotHitTest() override { scene().BroadcastQuit(); }
 
+    // A slot-sized item node under the page root, away from the canvas centre.
+    engine::GameObject* AddSlotNode() {
+        engine::GameObject* node = scene().CreateObject("Slot", uiRoot, true);
+        node->rectTransform()->SetSizeDelta({146.0f, 146.0f});
+        node->rectTransform()->SetAnchoredPosition({200.0f, -300.0f});
+        node->AddComponent<UIMono>()->uiType = UIType::ITEM;
+        return node;
+    }
+
     engine::GameObject* uiRoot = nullptr;
 };
 
@@ -38,10 +47,7 @@ TEST_F(SlotHitTest, APointHitsTheSlotTheCameraShowsUnderIt) {
     ASSERT_NE(uiRoot, nullptr);
     const engine::Camera* camera = UIPageManager::Instance().uiCamera.get();
     ASSERT_NE(camera, nullptr);
-    engine::GameObject* node = scene().CreateObject("Slot", uiRoot, true);
-    node->rectTransform()->SetSizeDelta({146.0f, 146.0f});
-    node->rectTransform()->SetAnchoredPosition({200.0f, -300.0f});
-    node->AddComponent<UIMono>()->uiType = UIType::ITEM;
+    engine::GameObject* node = AddSlotNode();
     auto slot = UIItem::CreateItem<SlotItem>(node->GetComponent<UIMono>(), {});
 
     const glm::vec3 centre = node->transform().position();
@@ -64,10 +70,7 @@ TEST_F(SlotHitTest, ADropLandsWhereTheSlotIsDrawnOnEveryScreenShape) {
     ASSERT_NE(uiRoot, nullptr);
     const engine::Camera* camera = UIPageManager::Instance().uiCamera.get();
     ASSERT_NE(camera, nullptr);
-    engine::GameObject* node = scene().CreateObject("Slot", uiRoot, true);
-    node->rectTransform()->SetSizeDelta({146.0f, 146.0f});
-    node->rectTransform()->SetAnchoredPosition({200.0f, -300.0f});
-    node->AddComponent<UIMono>()->uiType = UIType::ITEM;
+    engine::GameObject* node = AddSlotNode();
     auto slot = UIItem::CreateItem<SlotItem>(node->GetComponent<UIMono>(), {});
     auto* canvas = uiRoot->GetComponent<engine::Canvas>();
     auto* adaptive = uiRoot->GetComponent<AdaptiveScreen>();
