@@ -71,12 +71,18 @@ TEST_P(KilledWriter, LeavesTheOldOrTheNewValueNeverABrokenFile) {
                 if (!files.Set(s, "counter", counter)) ::_exit(3);
                 if (!files.Set(s, "twin", counter)) ::_exit(3);
                 if (GetParam().perFrame && !SaveWriteQueue::FlushPending()) ::_exit(4);
+                if (i == 0 && ::write(ready[1], &byte, 1) != 1) ::_exit(2);
             }
             ::_exit(0);
         }
         ::close(ready[1]);
         char byte = 0;
         ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        // On a slow machine one write can outlast every delay; some runs wait for the first one to land,
+        // so the file's new value is read back too, not only the old one.
+        if (run % 4 == 3) {
+            ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        }
         ::close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         ::kill(child, SIGKILL);
